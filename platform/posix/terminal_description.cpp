@@ -1,0 +1,83 @@
+#include "platform/posix/terminal_description.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/posix/key_sequences.h"
+
+namespace suite::posix {
+namespace {
+
+struct KeyCapability {
+  const char* name;
+  Scan scan;
+};
+
+constexpr KeyCapability KEY_CAPABILITIES[] = {
+    {"kcuu1", Scan::up},    {"kcud1", Scan::down},     {"kcub1", Scan::left},
+    {"kcuf1", Scan::right}, {"khome", Scan::home},     {"kend", Scan::end},
+    {"kpp", Scan::page_up}, {"knp", Scan::page_down},  {"kich1", Scan::insert},
+    {"kdch1", Scan::del},   {"kcbt", Scan::shift_tab},
+};
+constexpr int FUNCTION_KEY_COUNT = 12;
+
+/// A string of the terminal's description without its padding; empty if it has none such.
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  std::string text = value ? value : "";
+  for (std::size_t pad = text.find("$<"); pad != std::string::npos; pad = text.find("$<")) {
+    text.erase(pad, text.find('>', pad) - pad + 1);
+  }
+  return text;
+}
+
+std::map<std::string, Scan> described_keys() {
+  std::map<std::string, Scan> keys;
+  for (const auto& [name, scan] : KEY_CAPABILITIES) keys[capability(name)] = scan;
+  for (int number = 1; number <= FUNCTION_KEY_COUNT; ++number) {
+    keys[capability(("kf" + std::to_string(number)).c_str())] = function_key(number);
+  }
+  return keys;
+}
+
+}  // namespace
+
+TerminalDescription describe_terminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("needs a terminal for its input and output");
+  }
+  const char* variable = std::getenv("TERM");
+  const std::string type = variable ? variable : "";
+  int verdict = 0;
+  if (setupterm(type.c_str(), STDOUT_FILENO, &verdict) != OK || capability("cup").empty()) {
+    throw std::runtime_error("cannot draw on a terminal of type TERM=" + type);
+  }
+
+  TerminalDescription terminal;
+  terminal.is_linux_console = type.starts_with("linux");
+  terminal.keys = described_keys();
+  if (terminal.is_linux_console) {
+    terminal.underline_cursor = "\033[?2c";
+    terminal.block_cursor = "\033[?4c";
+    terminal.usual_cursor = "\033[?0c";
+  } else if (capability("cup").starts_with("\033[")) {
+    // Descriptions often omit these, and a terminal of this family skips what it does not know.
+    terminal.underline_cursor = "\033[3 q";
+    terminal.block_cursor = "\033[1 q";
+    terminal.usual_cursor = "\033[0 q";
+    terminal.mouse_on = "\033[?1000h\033[?1006h";
+    terminal.mouse_off = "\033[?1006l\033[?1000l";
+  }
+  terminal.reset = terminal.mouse_off + terminal.usual_cursor;
+  for (const char* name : {"sgr0", "op", "smam", "cnorm", "rmkx", "rmcup"}) {
+    terminal.reset += capability(name);
+  }
+  del_curterm(cur_term);
+  return terminal;
+}
+
+}  // namespace suite::posix
