@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/code_page.h"
+#include "tests/support/pictures.h"
+#include "tests/support/pseudo_terminal.h"
+#include "tests/support/records.h"
+
+namespace suite::posix {
+namespace {
+
+using namespace test;
+
+// The real executables on a real terminal emulator, with a stub for the menu.
+
+constexpr const char* ENTRY = "'./3QK$ADD'";
+constexpr const char* BROWSER = "'./2QK$BRW'";
+
+class OnATerminal : public testing::Test {
+ protected:
+  OnATerminal() { folder.put_script("qmn", "echo menu started"); }
+
+  Folder folder;
+};
+
+TEST_F(OnATerminal, EveryStoredByteIsAGlyphInThePcsColours) {
+  std::string bytes;
+  std::string glyphs;
+  for (int code = 0; code < 280; ++code) {
+    bytes += static_cast<char>(code);
+    glyphs += to_utf8(glyph_of(bytes.back())) + (code % 40 == 39 ? "\n" : "");
+  }
+  folder.put("invdata.dat", bytes);
+  PseudoTerminal terminal(folder, BROWSER, {.environment = {{"LANG", ""}}});
+  ASSERT_TRUE(terminal.wait_for("═╝"));
+  EXPECT_EQ(terminal.colours({8, 33}), "16/130");
+  terminal.type("\r");
+  ASSERT_TRUE(terminal.wait_for("<E> EDIT"));
+  EXPECT_EQ(terminal.text({2, 41, 7, 40}), glyphs);
+  EXPECT_EQ(terminal.bells, 0);
+}
+
+TEST_F(OnATerminal, MakesDoWithEightColoursAndWithoutUtf8) {
+  folder.put("invdata.dat", records({"Caf\x82"}));
+  PseudoTerminal terminal(folder, BROWSER, {.environment = {{"LANG", "C"}, {"TERM", "screen"}}});
+  ASSERT_TRUE(terminal.wait_for("Page Up/Down"));
+  EXPECT_EQ(terminal.text({7, 32, 1, 5}), "│Cafe\n") << terminal.text();
+  EXPECT_EQ(terminal.colours({8, 33}), "0/3");
+}
+
+TEST_F(OnATerminal, TakesTheEditorsKeysUnderEveryTerminalType) {
+  for (const char* type : {"xterm-256color", "tmux-256color", "screen"}) {
+    SCOPED_TRACE(type);
+    folder.put("invdata.dat", "");
+    folder.put("invdata.idx", "0");
+    PseudoTerminal terminal(folder, ENTRY, {.environment = {{"TERM", type}}});
+    ASSERT_TRUE(terminal.wait_until([&] { return !terminal.block_cursor; }));
+    EXPECT_EQ(terminal.cursor(), (Position{2, 41}));
+    terminal.type("drllx\177\023\023\021\032\034\033[2~i\033[99;9~");
+    ASSERT_TRUE(terminal.wait_until([&] { return terminal.block_cursor; }));
+    terminal.type("\033[1;5S\r\033[15;5~\033[4~s\033[1~\033[3~\033[17;5~gone\033[1;5R");
+    terminal.type("\033[6~\033[1;5Fz\033[1;5H\033[2~a\033[21;5~yn");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_EQ(folder.get("invdata.dat"),
+              record({{1, "drill"}, {2, blanks(17) + "rills"}, {23, fitted("a", 39) + "z"}}));
+    EXPECT_TRUE(terminal.is_as_found());
+  }
+}
+
+TEST_F(OnATerminal, KeepsKeysTypedAheadAndHandsOnNothingElse) {
+  folder.put_script("qmn", "read line; echo \"got $line\"; exec ls -m /proc/self/fd");
+  PseudoTerminal terminal(folder, ENTRY, {.typed_ahead = "a\rb\033[21;5~ynnext\r"});
+  EXPECT_EQ(terminal.wait_for_exit(), 0);
+  EXPECT_EQ(folder.get("invdata.dat"), record({{1, "a"}, {2, "b"}}));
+  EXPECT_TRUE(terminal.wait_for("got next"));
+  EXPECT_TRUE(terminal.wait_for("0, 1, 2, 3 "));  // The last is the listing's own.
+}
+
+TEST_F(OnATerminal, ShowsANoticeAndIgnoresKeysWhileTooSmall) {
+  PseudoTerminal terminal(folder, ENTRY, {.rows = 24, .typed_ahead = "lost"});
+  ASSERT_TRUE(terminal.wait_for("This terminal is 80 x 24."));
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.all_keys_read(); }));
+  terminal.resize(30, 100);
+  ASSERT_TRUE(terminal.wait_for("ADD NEW RECORD"));
+  terminal.type("ok");
+  ASSERT_TRUE(terminal.wait_for("CATEGORY ║ ok  "));
+
+  terminal.resize(25, 60);
+  ASSERT_TRUE(terminal.wait_for("at least 80 x 25."));
+  terminal.type("\003");
+  EXPECT_EQ(terminal.wait_for_exit(), 0);
+}
+
+TEST_F(OnATerminal, IsGivenBackAfterABreakASignalOrACrash) {
+  for (const int signal : {SIGINT, SIGTERM, SIGSEGV, SIGABRT}) {
+    SCOPED_TRACE(signal);
+    PseudoTerminal terminal(folder, ENTRY, {.typed_ahead = "\033[21;5~y"});
+    ASSERT_TRUE(terminal.wait_for("NEXT RECORD ?"));
+    EXPECT_TRUE(terminal.mouse_captured);
+    if (signal == SIGINT) {
+      terminal.type("\003");
+      ASSERT_TRUE(terminal.wait_for("3QK$ADD: Break"));
+      terminal.type("x");
+    } else {
+      kill(terminal.process(), signal);
+    }
+    EXPECT_EQ(terminal.wait_for_exit(), signal == SIGINT ? 0 : 128 + signal);
+    EXPECT_TRUE(terminal.is_as_found());
+  }
+}
+
+TEST_F(OnATerminal, EndsWhenTheTerminalGoesAwayEvenWithoutASignal) {
+  PseudoTerminal terminal(folder, "env --ignore-signal=HUP './2QK$BRW'");
+  ASSERT_TRUE(terminal.wait_for("FULL REPORT"));
+  terminal.hang_up();
+  EXPECT_EQ(terminal.wait_for_exit(), 255);
+}
+
+TEST_F(OnATerminal, TouchesNothingWithoutAUsableTerminal) {
+  for (const char* command : {"'./1QK$SORT' </dev/null", "'./1QK$SORT' >/dev/null",
+                              "env TERM=dumb './1QK$SORT'", "env -u TERM './1QK$SORT'"}) {
+    PseudoTerminal terminal(folder, std::string(command) + " 2>complaint");
+    EXPECT_EQ(terminal.wait_for_exit(), 255) << command;
+    EXPECT_EQ(std::ranges::count(folder.get("complaint"), '\n'), 1) << command;
+    EXPECT_FALSE(std::filesystem::exists(folder / "invdata.dat"));
+  }
+}
+
+}  // namespace
+}  // namespace suite::posix
