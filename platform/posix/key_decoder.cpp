@@ -69,8 +69,7 @@ Key KeyDecoder::read_character(char first) {
 std::string KeyDecoder::read_after_escape() {
   const std::optional<char> second = next_byte(options_.escape_delay);
   if (!second) return {};
-  if (*second == ESCAPE) {
-    // Some terminals send Alt with a cursor key as Esc and that key's whole sequence.
+  if (*second == ESCAPE && options_.alt_doubles_escape) {
     const std::optional<char> third = next_byte(options_.escape_delay);
     if (third && (*third == '[' || *third == 'O')) return ESCAPE + read_introduced_by(*third);
     if (third) read_too_soon_ += *third;

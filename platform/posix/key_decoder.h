@@ -25,6 +25,8 @@ class KeyDecoder {
     /// How long an Esc waits to become the start of a sequence.
     Duration escape_delay{25};
     bool utf8 = true;
+    /// Alt with a cursor key comes as Esc and that key's sequence. Otherwise those are two keys.
+    bool alt_doubles_escape = false;
   };
 
   KeyDecoder(ByteSource source, Options options);

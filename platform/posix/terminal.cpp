@@ -41,7 +41,9 @@ class Deadline {
 };
 
 KeyDecoder::Options decoder_options(const TerminalDescription& description, bool utf8) {
-  KeyDecoder::Options options = {.described_keys = description.keys, .utf8 = utf8};
+  KeyDecoder::Options options = {.described_keys = description.keys,
+                                 .utf8 = utf8,
+                                 .alt_doubles_escape = description.alt_doubles_escape};
   if (const char* setting = std::getenv("ESCDELAY")) {
     char* end = nullptr;
     const long delay = std::strtol(setting, &end, 10);

@@ -59,6 +59,7 @@ TerminalDescription describe_terminal() {
 
   TerminalDescription terminal;
   terminal.is_linux_console = type.starts_with("linux");
+  terminal.alt_doubles_escape = type.starts_with("rxvt") || type.starts_with("putty");
   terminal.keys = described_keys();
   if (terminal.is_linux_console) {
     terminal.underline_cursor = "\033[?2c";

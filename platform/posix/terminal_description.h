@@ -11,6 +11,7 @@ namespace suite::posix {
 /// A sequence is empty where the terminal would not understand it.
 struct TerminalDescription {
   bool is_linux_console = false;
+  bool alt_doubles_escape = false;
   std::map<std::string, Scan> keys;
 
   std::string underline_cursor;

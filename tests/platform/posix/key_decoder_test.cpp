@@ -14,7 +14,7 @@ namespace {
 using namespace test;
 
 /// Decodes all of `bytes`, in which | stands for a silence longer than any wait.
-std::deque<Step> decode(std::string_view bytes) {
+std::deque<Step> decode(std::string_view bytes, bool alt_doubles_escape = false) {
   KeyDecoder decoder(
       [&](std::optional<Duration>) -> std::optional<char> {
         if (bytes.empty()) return std::nullopt;
@@ -22,7 +22,7 @@ std::deque<Step> decode(std::string_view bytes) {
         bytes.remove_prefix(1);
         return byte == '|' ? std::nullopt : std::optional(byte);
       },
-      {.described_keys = {{"\033[[A", Scan{59}}}});
+      {.described_keys = {{"\033[[A", Scan{59}}}, .alt_doubles_escape = alt_doubles_escape});
   std::deque<Step> steps;
   for (std::size_t turns = bytes.size(); turns > 0; --turns) {
     if (const auto input = decoder.decode(Duration::zero())) steps.emplace_back(*input);
@@ -43,6 +43,7 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
       {"\033|r", "<Esc>r"},
       {"\033r\033R\033O|", "<Alt+R><Alt+R><Alt+O>"},
       {"\033\033|\033\r", "<Esc><Esc><Esc><Enter>"},
+      {"\033\033[B", "<Esc><Down>"},
       {"\033[A\033OA\033[1;2A", "<Up><Up><Up>"},
       {"\033[H\033OH\033[1~\033[7~", "<Home><Home><Home><Home>"},
       {"\033[F\033OF\033[4~\033[8~", "<End><End><End><End>"},
@@ -65,7 +66,7 @@ TEST(KeyDecoder, SwallowsAnUnknownSequenceWhole) {
        {"\033[99;9~", "\033[?1;2c", "\033[24;80R", "\033[99999999999999~", "\033[[E", "\033[7$",
         "\033[?25;1$y", "\033[1;|", "\033[<32;1;1M", "\033OX", "\033\033[A", "\033.", "\033\177",
         "\033é", "\033]11;rgb:0/0/0\a", "\033P1$r0m\033\\"}) {
-    EXPECT_TRUE(decode(sequence + "x") == parse_script("x")) << sequence.substr(1);
+    EXPECT_TRUE(decode(sequence + "x", true) == parse_script("x")) << sequence.substr(1);
   }
 }
 
