@@ -25,7 +25,7 @@ void Button::draw(Screen& cells, const ScreenSettings& settings, bool focused) c
                       settings.colour(SETTING_FOCUS_BACKGROUND));
     cells.put({middle_row, 2}, blanks(cells.columns() - 2));
   }
-  draw_caption(cells, {middle_row, (cells.columns() - length(caption())) / 2 + 1}, settings);
+  draw_caption(cells, {middle_row, centred_column(length(caption()), cells.columns())}, settings);
 }
 
 void Button::take_key(const KeyStroke& stroke) {
@@ -54,9 +54,7 @@ void Picture::take_click(const Click& click) {
 
 void Picture::place(int left, int top, int width, int height) {
   bounds = {top, left, height, width};
-  printed_ = Screen(height, width);
-  printed_.set_colours(foreground, background);
-  printed_.clear();
+  printed_ = Screen(height, width, foreground, background);
 }
 
 void Picture::write_line(std::string_view text) {

@@ -18,8 +18,6 @@ class Desktop {
 
   /// The event loop. It ends when no window is visible, since nothing could then take input.
   void run();
-  /// Draws the desktop and its windows afresh. The event loop does so before every wait.
-  void repaint();
   /// Shows a message box with an OK button over the windows.
   void show_message(std::string_view text, std::string_view title);
 
@@ -31,6 +29,8 @@ class Desktop {
   bool shows(const Form& form) const;
   void add(Form& form);
   void remove(Form& form);
+  /// Draws the desktop and its windows afresh. The event loop does so before every wait.
+  void repaint();
   void run_while(const std::function<bool()>& going_on);
 
   Machine& machine_;

@@ -28,13 +28,6 @@ std::unique_ptr<Control> make_control(const ControlDesign& design, const EventSi
   throw Failure(ERR_ILLEGAL_FUNCTION_CALL);
 }
 
-Screen blank_cells(int rows, int columns, Colour foreground, Colour background) {
-  Screen cells(rows, columns);
-  cells.set_colours(foreground, background);
-  cells.clear();
-  return cells;
-}
-
 }  // namespace
 
 Window::Window(const WindowDesign& design, const EventSink& sink)
@@ -70,7 +63,7 @@ void Window::resize(int width, int height) {
 }
 
 void Window::draw(Screen& screen, const ScreenSettings& settings, bool active) const {
-  Screen cells = blank_cells(minimized ? 1 : bounds_.height, bounds_.width, foreground, background);
+  Screen cells(minimized ? 1 : bounds_.height, bounds_.width, foreground, background);
   if (!minimized) {
     draw_frame(cells, {.height = bounds_.height, .width = bounds_.width}, SINGLE_LINE);
     cells.paste({2, 2}, inner_area(settings, active));
@@ -81,18 +74,18 @@ void Window::draw(Screen& screen, const ScreenSettings& settings, bool active) c
   if (settings[SETTING_SHADOWS] && active) {
     const Colour shadow = settings.colour(SETTING_SHADOW_COLOUR);
     screen.paste({corner.row + 1, corner.column + 2},
-                 blank_cells(cells.rows(), cells.columns(), shadow, shadow));
+                 Screen(cells.rows(), cells.columns(), shadow, shadow));
   }
   screen.paste(corner, cells);
 }
 
 Screen Window::inner_area(const ScreenSettings& settings, bool active) const {
-  Screen inner = blank_cells(inner_height(), inner_width(), foreground, background);
+  Screen inner(inner_height(), inner_width(), foreground, background);
   const Control* with_focus = active ? focused() : nullptr;
   for (const auto& control : controls_) {
     if (!control->visible) continue;
-    Screen cells = blank_cells(control->bounds.height, control->bounds.width, control->foreground,
-                               control->background);
+    Screen cells(control->bounds.height, control->bounds.width, control->foreground,
+                 control->background);
     control->draw(cells, settings, control.get() == with_focus);
     inner.paste(control->bounds.corner(), cells);
   }
@@ -107,7 +100,7 @@ void Window::draw_title_row(Screen& cells, const ScreenSettings& settings, bool 
   cells.put({1, 1}, blanks(bounds_.width));
   if (settings[SETTING_CLOSE_BOXES]) cells.put({1, CLOSE_BOX_COLUMN}, CLOSE_BOX);
   const int first_free_column = CLOSE_BOX_COLUMN + length(CLOSE_BOX) + 1;
-  cells.put({1, std::max((bounds_.width - length(title)) / 2 + 1, first_free_column)}, title);
+  cells.put({1, std::max(centred_column(length(title), bounds_.width), first_free_column)}, title);
 }
 
 Window::Request Window::take(Key key) {

@@ -27,8 +27,6 @@ class Window {
 
   int inner_width() const { return bounds_.width - 2; }
   int inner_height() const { return bounds_.height - 2; }
-  /// The window's place on the screen and its size, with the frame.
-  const Bounds& bounds() const { return bounds_; }
   /// Moves the window to the middle of the screen, or up and left of it by half a cell.
   void centre();
   /// Changes the size, which must leave room for the frame, and raises the resize event.
@@ -65,7 +63,7 @@ class Window {
   void draw_title_row(Screen& cells, const ScreenSettings& settings, bool active) const;
 
   EventSink sink_;
-  Bounds bounds_;
+  Bounds bounds_;  ///< On the screen, with the frame.
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focus_ = nullptr;
   std::optional<Position> pressed_at_;

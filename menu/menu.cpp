@@ -36,7 +36,7 @@ constexpr Area LIST_FRAME = {.row = 9, .column = 20, .height = CHOICE_COUNT + 2,
 constexpr std::size_t LONGEST_FOLDER = 74;
 
 void write_centred(Screen& screen, int row, std::string_view text) {
-  screen.write_at({row, (SCREEN_COLUMNS - length(text)) / 2 + 1}, text);
+  screen.write_at({row, centred_column(length(text))}, text);
 }
 
 void draw_surroundings(Screen& screen, std::string folder) {

@@ -47,10 +47,6 @@ std::vector<std::string_view> wrap(std::string_view text) {
   return lines;
 }
 
-int centred_column(int width) {
-  return (SCREEN_COLUMNS - width) / 2 + 1;
-}
-
 class MessageBox {
  public:
   MessageBox(std::string_view text, Buttons buttons, std::string_view title)

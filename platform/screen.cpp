@@ -6,8 +6,12 @@
 
 namespace suite {
 
-Screen::Screen(int rows, int columns)
-    : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows) * columns) {}
+Screen::Screen(int rows, int columns, Colour foreground, Colour background)
+    : rows_(rows),
+      columns_(columns),
+      cells_(static_cast<std::size_t>(rows) * columns, {' ', foreground, background}),
+      foreground_(foreground),
+      background_(background) {}
 
 void Screen::move_to(Position position) {
   if (!contains(position)) throw Failure(ERR_ILLEGAL_FUNCTION_CALL);

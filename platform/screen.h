@@ -9,6 +9,11 @@ namespace suite {
 constexpr int SCREEN_ROWS = 25;
 constexpr int SCREEN_COLUMNS = 80;
 
+/// The column from which `width` cells stand in the middle of `columns`, or half a cell left of it.
+constexpr int centred_column(int width, int columns = SCREEN_COLUMNS) {
+  return (columns - width) / 2 + 1;
+}
+
 /// The PC's palette, in the order of its colour numbers 0 to 15.
 enum class Colour : std::uint8_t {
   black,
@@ -66,7 +71,9 @@ enum class Cursor { hidden, underline, half_block };
 /// A grid of cells with a cursor. Every byte written is a glyph; none is a command.
 class Screen {
  public:
-  explicit Screen(int rows = SCREEN_ROWS, int columns = SCREEN_COLUMNS);
+  /// A grid of blanks, in the colours that it goes on writing in.
+  explicit Screen(int rows = SCREEN_ROWS, int columns = SCREEN_COLUMNS,
+                  Colour foreground = Colour::light_grey, Colour background = Colour::black);
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }
@@ -112,8 +119,8 @@ class Screen {
   std::vector<Cell> cells_;
   Position position_;
   Cursor cursor_ = Cursor::hidden;
-  Colour foreground_ = Colour::light_grey;
-  Colour background_ = Colour::black;
+  Colour foreground_;
+  Colour background_;
 };
 
 }  // namespace suite
