@@ -1,5 +1,7 @@
 #include "calendar/dialogue.h"
 
+#include <algorithm>
+
 #include "common/hand_off.h"
 #include "common/warnings.h"
 #include "platform/box.h"
@@ -14,13 +16,11 @@ constexpr int MAX_COPIES = 50;
 constexpr int YEAR_DIGITS = 4;
 constexpr int COPIES_DIGITS = 2;
 
-/// Takes digits at the cursor until Enter. Leading zeros are neither counted nor shown.
+/// Takes digits at the cursor until Enter is pressed. Leading zeros are neither counted nor shown.
 int input_number(Machine& machine, int max_digits) {
   Screen& screen = machine.screen;
   std::string digits;
-  for (;;) {
-    const char key = machine.keyboard.next_key().character;
-    if (key == ENTER) break;
+  const auto take = [&](char key) {
     if (key >= (digits.empty() ? '1' : '0') && key <= '9' && length(digits) < max_digits) {
       digits += key;
       screen.write({&key, 1});
@@ -29,6 +29,12 @@ int input_number(Machine& machine, int max_digits) {
       screen.move_to({screen.position().row, screen.position().column - 1});
       screen.put(screen.position(), " ");
     }
+  };
+  for (;;) {
+    const Input input = machine.keyboard.next_input();
+    if (input == Input(Key{ENTER})) break;
+    if (const auto* key = std::get_if<Key>(&input)) take(key->character);
+    if (const auto* paste = std::get_if<Paste>(&input)) std::ranges::for_each(paste->text, take);
   }
   if (!digits.empty()) return std::stoi(digits);
   screen.write("0");

@@ -46,7 +46,9 @@ class FieldEditor {
     while (editing) {
       machine.screen.move_to({line().field_row, cursor_column});
       machine.screen.set_cursor(insert_mode ? INSERT_CURSOR : OVERWRITE_CURSOR);
-      take(machine.keyboard.next_key());
+      const Input input = machine.keyboard.next_input();
+      if (const auto* key = std::get_if<Key>(&input)) take(*key);
+      if (const auto* paste = std::get_if<Paste>(&input)) take(*paste);
     }
   }
 
@@ -60,6 +62,13 @@ class FieldEditor {
       delete_left();
     } else {
       obey(key.is_extended() ? code(key.scan) : key.character);
+    }
+  }
+
+  /// As if typed, up to the line break that ends the editing. The rest is dropped.
+  void take(const Paste& paste) {
+    for (const char character : paste.text) {
+      if (editing) take(Key{character});
     }
   }
 

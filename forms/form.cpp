@@ -40,6 +40,7 @@ void Form::discard() {
 }
 
 void Form::take(const Input& input, Duration time) {
+  if (std::holds_alternative<Paste>(input)) return;
   // Held on to, since a procedure may discard the window whose control is calling it.
   const std::shared_ptr<Window> window = window_;
   const auto* key = std::get_if<Key>(&input);

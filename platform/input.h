@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "platform/screen.h"
@@ -69,6 +70,13 @@ struct Pointer {
   bool operator==(const Pointer&) const = default;
 };
 
-using Input = std::variant<Key, Pointer>;
+/// Text that was pasted, not typed. Its only control character is ENTER, for a line break.
+struct Paste {
+  std::string text;
+
+  bool operator==(const Paste&) const = default;
+};
+
+using Input = std::variant<Key, Pointer, Paste>;
 
 }  // namespace suite

@@ -8,15 +8,16 @@
 
 namespace suite {
 
-/// Keys and clicks, in the order in which they came. Every wait shows the display first.
+/// Keys, clicks and pastes, in the order in which they came. Every wait shows the display first.
 class Keyboard {
  public:
   Keyboard(Console& console, Display& display) : console_(console), display_(display) {}
 
+  /// Passes over pastes, which must never answer a question.
   Key next_key();
   /// The next key, or nothing once `limit` has passed. It may give up sooner.
   std::optional<Key> poll_key(Duration limit);
-  /// The next key or, under a MouseCapture, the next report of the mouse.
+  /// The next key or paste or, under a MouseCapture, the next report of the mouse.
   Input next_input();
 
   /// Lets Ctrl+Break through in work that waits for nothing. Cheap enough for an inner loop.

@@ -108,6 +108,8 @@ class MessageBox {
     return std::nullopt;
   }
 
+  std::optional<Answer> take(const Paste& /*paste*/) { return std::nullopt; }
+
  private:
   int button_count() const { return static_cast<int>(buttons_.size()); }
   int button_row_width() const { return button_count() * (BUTTON_WIDTH + BUTTON_GAP) - BUTTON_GAP; }

@@ -16,6 +16,11 @@ constexpr std::size_t OLD_MOUSE_REPORT_LENGTH = 3;
 /// Once a sequence has begun, its rest may take this long over a slow line.
 constexpr Duration SEQUENCE_DELAY{500};
 
+constexpr std::string_view PASTE_START = "\033[200~";
+constexpr std::string_view PASTE_END = "\033[201~";
+/// More patient still, since the rest of a paste that was given up would be taken for keys.
+constexpr Duration PASTE_DELAY{1000};
+
 bool is_control(char byte) {
   return static_cast<unsigned char>(byte) < ' ';
 }
@@ -36,6 +41,7 @@ std::optional<Input> KeyDecoder::decode(std::optional<Duration> limit) {
   if (*first != ESCAPE) return read_character(*first);
 
   const std::string sequence = ESCAPE + read_after_escape();
+  if (sequence.ends_with(PASTE_START)) return read_paste();
   const auto described = options_.described_keys.find(sequence);
   if (described != options_.described_keys.end()) return Key{.scan = described->second};
   return meaning_of(sequence);
@@ -124,9 +130,43 @@ std::string KeyDecoder::read_bytes(std::size_t count) {
 bool KeyDecoder::skip_string() {
   std::optional<char> byte = next_byte(options_.escape_delay);
   if (!byte) return false;
-  while (byte && byte != BELL && byte != ESCAPE) byte = next_byte(SEQUENCE_DELAY);
-  if (byte == ESCAPE) next_byte(SEQUENCE_DELAY);
+  while (byte && !is_control(*byte)) byte = next_byte(SEQUENCE_DELAY);
+  if (byte == ESCAPE) {
+    next_byte(SEQUENCE_DELAY);
+  } else if (byte && byte != BELL) {
+    read_too_soon_ += *byte;
+  }
   return true;
+}
+
+Input KeyDecoder::read_paste() {
+  std::string bytes;
+  while (const auto byte = next_byte(bytes.ends_with(CTRL_C) ? SEQUENCE_DELAY : PASTE_DELAY)) {
+    bytes += *byte;
+    if (bytes.ends_with(PASTE_END)) return Paste{text_of(bytes.erase(bytes.rfind(PASTE_END)))};
+  }
+  if (bytes.find(CTRL_C) != std::string::npos) return Key{CTRL_C};
+  return Paste{text_of(bytes)};
+}
+
+std::string KeyDecoder::text_of(std::string_view pasted) const {
+  // A decoder of its own, so that a sequence which is cut short takes no key that follows.
+  KeyDecoder decoder([](std::optional<Duration>) { return std::nullopt; }, options_);
+  decoder.read_too_soon_.assign(pasted.rbegin(), pasted.rend());
+
+  std::string text;
+  char previous = 0;
+  while (const std::optional<char> byte = decoder.next_byte(std::nullopt)) {
+    if (byte == ESCAPE) {
+      decoder.read_after_escape();
+    } else if (byte == '\r' || (byte == '\n' && previous != '\r')) {
+      text += ENTER;
+    } else if (!is_control(*byte) && byte != DELETE) {
+      text += decoder.read_character(*byte).character;
+    }
+    previous = *byte;
+  }
+  return text;
 }
 
 }  // namespace suite::posix

@@ -10,7 +10,9 @@
 
 namespace suite::posix {
 
-/// Turns the bytes that a terminal sends into keys and clicks.
+constexpr char CTRL_C = 3;
+
+/// Turns the bytes that a terminal sends into keys, clicks and pastes.
 ///
 /// It reads no further than it must, so that keys typed ahead stay with the terminal and reach the
 /// next program after a hand-off.
@@ -31,7 +33,8 @@ class KeyDecoder {
 
   KeyDecoder(ByteSource source, Options options);
 
-  /// Reads one key or sequence. Nothing if `limit` passes first or the sequence means nothing.
+  /// Reads one key, sequence or paste. Nothing if `limit` passes first or the sequence means
+  /// nothing.
   std::optional<Input> decode(std::optional<Duration> limit);
 
  private:
@@ -43,10 +46,14 @@ class KeyDecoder {
   std::string read_bytes(std::size_t count);
   /// Passes over a terminal's answer up to its terminator; false if none follows after all.
   bool skip_string();
+  /// Reads up to a paste's end mark. Without one it ends at a silence, or gives way to Ctrl+C.
+  Input read_paste();
+  /// Pasted bytes as text, without their control characters and escape sequences.
+  std::string text_of(std::string_view pasted) const;
 
   ByteSource source_;
   Options options_;
-  std::string read_too_soon_;
+  std::string read_too_soon_;  ///< The last is read first.
 };
 
 }  // namespace suite::posix

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/posix/signals.h"
 #include "platform/posix/system_clock.h"
 #include "platform/posix/system_disk.h"
 #include "platform/posix/system_printer.h"
@@ -42,7 +43,9 @@ Ending run_on_terminal(const char* name, const Program& program) {
     SystemDisk disk;
     SystemPrinter printer(terminal, disk);
     TerminalAdapter adapter;
-    return run_program({terminal, clock, disk, printer, adapter}, name, program);
+    Ending ending = run_program({terminal, clock, disk, printer, adapter}, name, program);
+    if (ending.next_program.empty()) discard_input();
+    return ending;
   } catch (const std::exception& exception) {
     return {.status = FAILURE_STATUS, .last_words = exception.what()};
   }
@@ -58,6 +61,7 @@ int launch(const char* name, const Program& program) {
   const std::string path = "./" + ending.next_program;
   execl(path.c_str(), path.c_str(), nullptr);
   std::fprintf(stderr, "%s: cannot start %s: %s\n", name, path.c_str(), std::strerror(errno));
+  discard_input();
   return FAILURE_STATUS;
 }
 

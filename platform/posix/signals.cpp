@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 
 namespace suite::posix {
@@ -32,6 +33,7 @@ void note_signal(int signal) {
 
 void rescue_terminal_and_die(int signal) {
   if (state.rescue_armed.exchange(false)) {
+    discard_input();
     tcsetattr(STDIN_FILENO, TCSANOW, &state.rescue_settings);
     [[maybe_unused]] const ssize_t written =
         write(STDOUT_FILENO, state.rescue_sequence.data(), state.rescue_length);
@@ -78,6 +80,16 @@ bool take_break_signal() {
 
 bool take_resize_signal() {
   return take(state.resized);
+}
+
+void discard_input() {
+  // One flush is not enough: the rest of a long paste is sent only as room is made for it.
+  constexpr int SILENCE_MS = 100;
+  pollfd input = {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+  while (tcflush(STDIN_FILENO, TCIFLUSH) == 0) {
+    const int ready = poll(&input, 1, SILENCE_MS);
+    if (ready < 0 ? errno != EINTR : input.revents != POLLIN) return;
+  }
 }
 
 void arm_terminal_rescue(const termios& settings, std::string_view sequence) {

@@ -19,7 +19,11 @@ bool take_break_signal();
 /// Whether the terminal changed its size since the last call.
 bool take_resize_signal();
 
-/// From now on a signal that kills the process first sends `sequence` and restores `settings`.
+/// Drops what is typed or pasted until the terminal falls silent, so that no shell gets to run it.
+void discard_input();
+
+/// From now on a signal that kills the process first discards the input, sends `sequence` and
+/// restores `settings`.
 void arm_terminal_rescue(const termios& settings, std::string_view sequence);
 void disarm_terminal_rescue();
 

@@ -19,7 +19,6 @@
 namespace suite::posix {
 namespace {
 
-constexpr cc_t CTRL_C = 3;
 /// The console's tones are given as periods of the PC's timer.
 constexpr unsigned long TIMER_HERTZ = 1'193'180;
 
@@ -38,6 +37,23 @@ class Deadline {
  private:
   std::optional<Duration> limit_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+/// While one exists Ctrl+C is no signal but a byte, which shows whether it was part of a paste.
+class CtrlCAsByte {
+ public:
+  CtrlCAsByte() {
+    tcgetattr(STDIN_FILENO, &settings_before_);
+    termios settings = settings_before_;
+    settings.c_lflag &= ~ISIG;
+    tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+  }
+  CtrlCAsByte(const CtrlCAsByte&) = delete;
+  CtrlCAsByte& operator=(const CtrlCAsByte&) = delete;
+  ~CtrlCAsByte() { tcsetattr(STDIN_FILENO, TCSANOW, &settings_before_); }
+
+ private:
+  termios settings_before_{};
 };
 
 KeyDecoder::Options decoder_options(const TerminalDescription& description, bool utf8) {
@@ -77,6 +93,14 @@ bool is_large_enough() {
   throw Ending{.status = FAILURE_STATUS};
 }
 
+[[noreturn]] void break_off() {
+  // With no room for the break notice, nobody could read it or answer it.
+  if (!is_large_enough()) throw Ending{};
+  // As a signal, Ctrl+C drops output that was on its way, so curses no longer knows what is shown.
+  clearok(curscr, true);
+  throw Break{};
+}
+
 }  // namespace
 
 Terminal::Terminal()
@@ -90,6 +114,7 @@ Terminal::Terminal()
   if (!curses_) throw std::runtime_error("cannot take over the terminal");
 
   take_keys_raw();
+  send(description_.set_modes);
   if (has_colour()) {
     start_color();
     use_default_colors();
@@ -98,6 +123,7 @@ Terminal::Terminal()
 }
 
 Terminal::~Terminal() {
+  send(description_.restore_modes);
   if (cursor_reshaped_) send(description_.usual_cursor);
   endwin();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &settings_as_found_);
@@ -120,9 +146,11 @@ void Terminal::show(const Graphics& graphics) {
 }
 
 std::optional<Input> Terminal::next_input(std::optional<Duration> limit) {
+  const CtrlCAsByte while_waiting;
   const Deadline deadline(limit);
   do {
-    const std::optional<Input> input = decoder_.decode(deadline.time_left());
+    std::optional<Input> input = decoder_.decode(deadline.time_left());
+    if (input == Input(Key{CTRL_C})) break_off();
     if (input && is_large_enough()) return input;
   } while (!deadline.has_passed());
   return std::nullopt;
@@ -133,12 +161,7 @@ void Terminal::pause(Duration time) {
 }
 
 void Terminal::notice_break() {
-  if (!take_break_signal()) return;
-  // With no room for the break notice, nobody could read it or answer it.
-  if (!is_large_enough()) throw Ending{};
-  // Ctrl+C also drops output that was on its way, so curses no longer knows what is shown.
-  clearok(curscr, true);
-  throw Break{};
+  if (take_break_signal()) break_off();
 }
 
 void Terminal::capture_mouse(bool on) {

@@ -25,6 +25,11 @@ constexpr KeyCapability KEY_CAPABILITIES[] = {
 };
 constexpr int FUNCTION_KEY_COUNT = 12;
 
+/// The numbers of xterm's private modes.
+constexpr std::string_view MOUSE_BUTTONS = "1000";
+constexpr std::string_view MOUSE_IN_DECIMAL = "1006";
+constexpr std::string_view MARKED_PASTES = "2004";
+
 /// A string of the terminal's description without its padding; empty if it has none such.
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
@@ -42,6 +47,24 @@ std::map<std::string, Scan> described_keys() {
     keys[capability(("kf" + std::to_string(number)).c_str())] = function_key(number);
   }
   return keys;
+}
+
+std::string private_mode(std::string_view number, char action) {
+  return std::string("\033[?").append(number) + action;
+}
+
+/// Switched off before they are restored, for a terminal that cannot note how they were.
+void describe_modes(TerminalDescription& terminal) {
+  for (const std::string_view mode : {MOUSE_BUTTONS, MOUSE_IN_DECIMAL}) {
+    terminal.set_modes += private_mode(mode, 's');
+    terminal.mouse_on += private_mode(mode, 'h');
+    terminal.mouse_off += private_mode(mode, 'l');
+    terminal.restore_modes += private_mode(mode, 'l') + private_mode(mode, 'r');
+  }
+  for (const std::string_view mode : {MARKED_PASTES}) {
+    terminal.set_modes += private_mode(mode, 's') + private_mode(mode, 'h');
+    terminal.restore_modes += private_mode(mode, 'l') + private_mode(mode, 'r');
+  }
 }
 
 }  // namespace
@@ -70,10 +93,9 @@ TerminalDescription describe_terminal() {
     terminal.underline_cursor = "\033[3 q";
     terminal.block_cursor = "\033[1 q";
     terminal.usual_cursor = "\033[0 q";
-    terminal.mouse_on = "\033[?1000h\033[?1006h";
-    terminal.mouse_off = "\033[?1006l\033[?1000l";
+    describe_modes(terminal);
   }
-  terminal.reset = terminal.mouse_off + terminal.usual_cursor;
+  terminal.reset = terminal.restore_modes + terminal.usual_cursor;
   for (const char* name : {"sgr0", "op", "smam", "cnorm", "rmkx", "rmcup"}) {
     terminal.reset += capability(name);
   }

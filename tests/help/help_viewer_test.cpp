@@ -83,6 +83,7 @@ TEST_F(Help, OpensOnTheContents) {
 TEST_F(Help, GoesFromTopicToTopic) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Enter><Esc>bt", "Contents"},
+      {"<Tab><Paste \rl>", "Contents"},
       {"<Tab><Tab><Enter>", "apples"},
       {"<Tab><Enter>C<Enter>", "Pears"},
       {"<Tab><Enter>c<Click 8,17><Enter>", "Contents"},

@@ -20,7 +20,7 @@ TEST(MessageBox, AnswersToKeysAndClicksAndPutsTheScreenBack) {
       {Buttons::yes_no, "x<Enter>", 6},
       {Buttons::yes_no, "<Tab><Enter>", 7},
       {Buttons::yes_no, "<Left><Right><Enter>", 6},
-      {Buttons::yes_no, "N", 7},
+      {Buttons::yes_no, "<Paste y\r>N", 7},
       {Buttons::yes_no, "<Tab>y", 6},
       {Buttons::yes_no, "<Esc>", 7},
       {Buttons::yes_no, "<Click 1,1><Click 13,42>", 7},

@@ -107,6 +107,10 @@ void PseudoTerminal::type(std::string_view bytes) const {
   }
 }
 
+void PseudoTerminal::paste(std::string_view text) const {
+  type(paste_mark(vterm_keyboard_start_paste).append(text) + paste_mark(vterm_keyboard_end_paste));
+}
+
 void PseudoTerminal::resize(int rows, int columns) {
   vterm_set_size(emulator_.get(), rows, columns);
   const winsize size = size_of(rows, columns);
@@ -185,6 +189,11 @@ bool PseudoTerminal::all_keys_read() const {
   return none_waiting;
 }
 
+bool PseudoTerminal::sends_ctrl_c_as_byte() const {
+  termios now{};
+  return tcgetattr(master_, &now) == 0 && (now.c_lflag & ISIG) == 0;
+}
+
 bool PseudoTerminal::is_as_found() const {
   termios now{};
   tcgetattr(master_, &now);
@@ -192,7 +201,8 @@ bool PseudoTerminal::is_as_found() const {
                           now.c_oflag == first_settings_.c_oflag &&
                           now.c_lflag == first_settings_.c_lflag &&
                           std::memcmp(now.c_cc, first_settings_.c_cc, sizeof now.c_cc) == 0;
-  return same_modes && cursor_visible && block_cursor && !mouse_captured && !on_alternate_screen;
+  return same_modes && cursor_visible && block_cursor && !mouse_captured && !on_alternate_screen &&
+         paste_mark(vterm_keyboard_start_paste).empty();
 }
 
 VTermScreenCell PseudoTerminal::cell(Position position) const {
@@ -200,6 +210,12 @@ VTermScreenCell PseudoTerminal::cell(Position position) const {
   vterm_screen_get_cell(vterm_obtain_screen(emulator_.get()),
                         {position.row - 1, position.column - 1}, &shown);
   return shown;
+}
+
+std::string PseudoTerminal::paste_mark(void (*start_or_end)(VTerm*)) const {
+  start_or_end(emulator_.get());
+  std::array<char, 16> mark{};
+  return {mark.data(), vterm_output_read(emulator_.get(), mark.data(), mark.size())};
 }
 
 }  // namespace suite::test

@@ -34,6 +34,8 @@ class PseudoTerminal {
   ~PseudoTerminal();
 
   void type(std::string_view bytes) const;
+  /// Types `text` between the marks of a paste, if the program has asked for those.
+  void paste(std::string_view text) const;
   void resize(int rows, int columns);
   /// Takes the terminal away.
   void hang_up();
@@ -51,6 +53,7 @@ class PseudoTerminal {
   std::string colours(Position position) const;
   Position cursor() const;
   bool all_keys_read() const;
+  bool sends_ctrl_c_as_byte() const;
   /// Whether modes, screen, cursor and mouse are all as they were at the start.
   bool is_as_found() const;
 
@@ -63,6 +66,8 @@ class PseudoTerminal {
  private:
   void start_emulator(int rows, int columns);
   VTermScreenCell cell(Position position) const;
+  /// What the emulator sends for the start or the end of a paste.
+  std::string paste_mark(void (*start_or_end)(VTerm*)) const;
 
   std::unique_ptr<VTerm, void (*)(VTerm*)> emulator_{nullptr, vterm_free};
   int master_ = -1;

@@ -29,7 +29,9 @@ void add_mouse_steps(std::deque<Step>& steps, std::string_view verb, const std::
 }
 
 void add_named_step(std::deque<Step>& steps, std::string_view name) {
-  if (const std::size_t blank = name.find(' '); blank != std::string_view::npos) {
+  if (name.starts_with("Paste ")) {
+    steps.emplace_back(Paste{std::string(name.substr(name.find(' ') + 1))});
+  } else if (const std::size_t blank = name.find(' '); blank != std::string_view::npos) {
     add_mouse_steps(steps, name.substr(0, blank), std::string(name.substr(blank)));
   } else if (CUES.contains(name)) {
     steps.emplace_back(CUES.at(name));

@@ -19,7 +19,7 @@ enum class Cue {
 using Step = std::variant<Input, Cue>;
 
 /// Reads a script such as "drll<Left><Left><Ins>i<Ctrl+F10>y". The mouse has <Click row,column>,
-/// and likewise <Press ...>, <Release ...> and <WheelDown ...>.
+/// and likewise <Press ...>, <Release ...> and <WheelDown ...>. <Paste text> is a paste.
 std::deque<Step> parse_script(std::string_view script);
 
 std::string repeated(std::string_view text, int times);

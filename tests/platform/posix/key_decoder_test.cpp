@@ -55,6 +55,11 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
       {"\033Oq\033OM", "1<Enter>"},
       {"\033[<0;12;5M\033[<0;12;5m\033[<65;1;2M", "<Click 5,12><WheelDown 2,1>"},
       {"\033[M ,%\033[M#,%", "<Click 5,12>"},
+      {"\033[200~a\rb\nc\r\n\r\né\033[201~y", "<Paste a\rb\rc\r\r\x82>y"},
+      {"\033[200~a\003\t\177\030\033[21;5~\033[200~\033]0;title\nb\033[M\033[201~y",
+       "<Paste a\rb>y"},
+      {"\033[200~no end|y\033[201~", "<Paste no end>y"},
+      {"\033[200~no end\003|\033]no end\003", "\003\003"},
   };
   for (const auto& [bytes, script] : cases) {
     EXPECT_TRUE(decode(bytes) == parse_script(script)) << script;

@@ -7,6 +7,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/records.h"
+#include "tests/support/script.h"
 
 namespace suite::posix {
 namespace {
@@ -76,6 +77,40 @@ TEST_F(OnATerminal, KeepsKeysTypedAheadAndHandsOnNothingElse) {
   EXPECT_EQ(folder.get("invdata.dat"), record({{1, "a"}, {2, "b"}}));
   EXPECT_TRUE(terminal.wait_for("got next"));
   EXPECT_TRUE(terminal.wait_for("0, 1, 2, 3 "));  // The last is the listing's own.
+}
+
+TEST_F(OnATerminal, APasteFillsTheEditorAndAnswersNoQuestion) {
+  PseudoTerminal terminal(folder, ENTRY, {.typed_ahead = "\033[6~"});
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.cursor() == Position{24, 41}; }));
+  terminal.paste("Kept in the shed\n" + repeated("needs a quick service\n", 500));
+  terminal.paste("no");
+  terminal.type("y");
+  ASSERT_TRUE(terminal.wait_for("NEXT RECORD ?")) << terminal.text();
+  EXPECT_EQ(folder.get("invdata.dat"), record({{23, "Kept in the shed"}}));
+}
+
+TEST_F(OnATerminal, CtrlCBreaksUnlessItWasPasted) {
+  PseudoTerminal terminal(folder, ENTRY);
+  ASSERT_TRUE(terminal.wait_for("END OF FILE."));
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.sends_ctrl_c_as_byte(); }));
+  terminal.paste("To\003ols");
+  ASSERT_TRUE(terminal.wait_for("Tools")) << terminal.text();
+  terminal.type("\033[200~no end\003");
+  EXPECT_TRUE(terminal.wait_for("Break"));
+}
+
+TEST_F(OnATerminal, LeavesNoInputForTheShellWhenNoProgramFollows) {
+  folder.put("qmn", "no program");
+  std::filesystem::permissions(folder / "qmn", std::filesystem::perms::owner_all);
+  // The end of help, and a hand-off that fails.
+  for (const std::string last_key : {"\033[1;5S", "l"}) {
+    PseudoTerminal terminal(folder, "sh -c './help; echo ended; read line; echo \"got [$line]\"'");
+    ASSERT_TRUE(terminal.wait_for("Help: Contents"));
+    terminal.type(last_key + repeated("touch PASTED\n", 500));
+    ASSERT_TRUE(terminal.wait_for("ended"));
+    terminal.type("\n");
+    EXPECT_TRUE(terminal.wait_for("got []")) << terminal.text();
+  }
 }
 
 TEST_F(OnATerminal, ShowsANoticeAndIgnoresKeysWhileTooSmall) {
