@@ -37,6 +37,8 @@ class Console : public Device {
 
   /// Sleeps until the next input; nothing if `limit` passes first.
   virtual std::optional<Input> next_input(std::optional<Duration> limit) = 0;
+  /// Whether more has been typed than was taken so far.
+  virtual bool has_input() = 0;
   /// Sleeps for `time`, and leaves what is typed meanwhile waiting.
   virtual void pause(Duration time) = 0;
   /// Throws Break if one is due. Cheap enough for an inner loop.

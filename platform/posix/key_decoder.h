@@ -36,6 +36,8 @@ class KeyDecoder {
   /// Reads one key, sequence or paste. Nothing if `limit` passes first or the sequence means
   /// nothing.
   std::optional<Input> decode(std::optional<Duration> limit);
+  /// Whether it has read the start of the next input already.
+  bool has_read_ahead() const { return !read_too_soon_.empty(); }
 
  private:
   std::optional<char> next_byte(std::optional<Duration> limit);

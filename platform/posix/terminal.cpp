@@ -136,6 +136,9 @@ bool Terminal::has_colour() {
 }
 
 void Terminal::show(const Screen& screen) {
+  // A refused key changes nothing, and thousands of them may be waiting.
+  const auto* shown = std::get_if<Screen>(&picture_);
+  if (shown && *shown == screen) return;
   picture_ = screen;
   redraw();
 }
@@ -154,6 +157,10 @@ std::optional<Input> Terminal::next_input(std::optional<Duration> limit) {
     if (input && is_large_enough()) return input;
   } while (!deadline.has_passed());
   return std::nullopt;
+}
+
+bool Terminal::has_input() {
+  return decoder_.has_read_ahead() || wait_for(POLLIN, Duration::zero());
 }
 
 void Terminal::pause(Duration time) {
@@ -203,9 +210,9 @@ void Terminal::redraw() {
   } else if (const auto* screen = std::get_if<Screen>(&picture_)) {
     paint_screen(*screen, utf8_);
     cursor = screen->cursor();
-  } else {
+  } else if (const auto* graphics = std::get_if<Graphics>(&picture_)) {
     const bool has_braille = utf8_ && !description_.is_linux_console;
-    paint_graphics(std::get<Graphics>(picture_), has_braille ? DotStyle::braille : DotStyle::plain);
+    paint_graphics(*graphics, has_braille ? DotStyle::braille : DotStyle::plain);
   }
   refresh();
   set_cursor(cursor);

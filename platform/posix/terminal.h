@@ -29,6 +29,7 @@ class Terminal final : public Console {
   void show(const Graphics& graphics) override;
 
   std::optional<Input> next_input(std::optional<Duration> limit) override;
+  bool has_input() override;
   void pause(Duration time) override;
   void notice_break() override;
   void capture_mouse(bool on) override;
@@ -50,7 +51,7 @@ class Terminal final : public Console {
   termios settings_as_found_{};
   ::screen* curses_ = nullptr;
 
-  std::variant<Screen, Graphics> picture_;
+  std::variant<std::monostate, Screen, Graphics> picture_;
   std::optional<Cursor> cursor_;
   bool cursor_reshaped_ = false;
   int bytes_typed_before_start_ = 0;

@@ -52,6 +52,8 @@ class ScriptedPc final : Console, Clock, PrinterPort, VideoAdapter {
   void show(const Screen& shown) override;
   void show(const Graphics& shown) override { graphics = shown; }
   std::optional<Input> next_input(std::optional<Duration> limit) override;
+  /// The script's user is patient, and presses a key only when one is waited for.
+  bool has_input() override { return false; }
   void pause(Duration length) override;
   void notice_break() override;
   void capture_mouse(bool on) override { mouse_captured = on; }

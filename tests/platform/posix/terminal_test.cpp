@@ -113,6 +113,18 @@ TEST_F(OnATerminal, LeavesNoInputForTheShellWhenNoProgramFollows) {
   }
 }
 
+TEST_F(OnATerminal, RingsForARefusedKeyButBuildsNoBacklogForAHeldOne) {
+  PseudoTerminal terminal(folder, BROWSER, {.typed_ahead = "\033[A\r"});
+  ASSERT_TRUE(terminal.wait_for("<E> EDIT"));
+  EXPECT_EQ(terminal.bells, 1);  // The beep at the top of the list.
+  terminal.type("x");
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.bells == 3; }));
+
+  terminal.type(repeated("\033[B", 100) + "\033");
+  ASSERT_TRUE(terminal.wait_for("FULL REPORT"));
+  EXPECT_LT(terminal.bells, 100);
+}
+
 TEST_F(OnATerminal, ShowsANoticeAndIgnoresKeysWhileTooSmall) {
   PseudoTerminal terminal(folder, ENTRY, {.rows = 24, .typed_ahead = "lost"});
   ASSERT_TRUE(terminal.wait_for("This terminal is 80 x 24."));
