@@ -40,6 +40,7 @@ enum class Scan : std::uint8_t {
   ctrl_page_up = 132,
   ctrl_up = 141,
   ctrl_down = 145,
+  other = 255,  ///< Any further key that the terminal sends; it means nothing.
 };
 
 /// One key: a character, or the character 0 and a scan code.

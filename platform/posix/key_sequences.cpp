@@ -30,6 +30,8 @@ constexpr EditingKey EDITING_KEYS[] = {
     {'H', {1, 7}, Scan::home, Scan::ctrl_home},
     {'F', {4, 8}, Scan::end, Scan::ctrl_end},
     {'Z', {}, Scan::shift_tab, Scan::shift_tab},
+    {'E', {}, Scan::other, Scan::other},  // Keypad 5 without NumLock,
+    {'G', {}, Scan::other, Scan::other},  // and the same on the Linux console.
     {0, {2}, Scan::insert, CTRL_INSERT},
     {0, {3}, Scan::del, CTRL_DELETE},
     {0, {5}, Scan::page_up, Scan::ctrl_page_up},
@@ -79,6 +81,7 @@ std::optional<Input> pointer_report(int code, Position position, bool released) 
   constexpr std::array WHEEL_TURNS = {wheel_up, wheel_down, wheel_left, wheel_right};
 
   if (code < 0 || code >= FURTHER_BUTTONS || code & MOTION_BIT) return std::nullopt;
+  if (position.row < 1 || position.column < 1) return std::nullopt;
   const int button = code & BUTTON_BITS;
   if (code & WHEEL_BIT) {
     if (released) return std::nullopt;
@@ -100,9 +103,9 @@ std::optional<Input> named_key(char letter, int number, int modifiers) {
       return Key{.scan = function_scan(static_cast<int>(i) + 1, modifiers)};
     }
   }
-  if (modifiers & ALT) return std::nullopt;
   for (const EditingKey& key : EDITING_KEYS) {
     if (letter ? key.letter == letter : key.numbers[0] == number || key.numbers[1] == number) {
+      if (modifiers & ALT) return Key{.scan = Scan::other};
       return Key{.scan = modifiers & CTRL ? key.with_ctrl : key.alone};
     }
   }
@@ -155,11 +158,13 @@ std::optional<Input> meaning_of(std::string_view sequence) {
   if (sequence.size() == 1) return Key{ESCAPE};
   if (sequence.size() == 2) {
     const Scan scan = alt_scan(sequence[1]);
-    if (scan != Scan::none) return Key{.scan = scan};
-  } else if (sequence[1] == '[') {
-    return control_sequence(sequence.substr(2));
-  } else if (sequence[1] == 'O') {
-    return single_shift(sequence.substr(2));
+    return Key{.scan = scan == Scan::none ? Scan::other : scan};
+  }
+  if (sequence[1] == '[') return control_sequence(sequence.substr(2));
+  if (sequence[1] == 'O') return single_shift(sequence.substr(2));
+  if (sequence[1] == ESCAPE) {  // How rxvt and PuTTY say that Alt is held.
+    const std::optional<Input> input = meaning_of(sequence.substr(1));
+    if (input && std::holds_alternative<Key>(*input)) return Key{.scan = Scan::other};
   }
   return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace suite::posix {
 Scan function_key(int number);
 
 /// What a whole escape sequence means in the forms that xterm and its kin send, whatever TERM
-/// says. Nothing for one that is unknown or has no counterpart on a PC.
+/// says. Nothing for one that is unknown, or is a reply of the terminal.
 std::optional<Input> meaning_of(std::string_view sequence);
 
 }  // namespace suite::posix

@@ -28,6 +28,7 @@ constexpr int FUNCTION_KEY_COUNT = 12;
 /// The numbers of xterm's private modes.
 constexpr std::string_view MOUSE_BUTTONS = "1000";
 constexpr std::string_view MOUSE_IN_DECIMAL = "1006";
+constexpr std::string_view ALT_SENDS_ESCAPE = "1036";  // Without it, Alt+R comes as an accented o.
 constexpr std::string_view MARKED_PASTES = "2004";
 
 /// A string of the terminal's description without its padding; empty if it has none such.
@@ -61,7 +62,7 @@ void describe_modes(TerminalDescription& terminal) {
     terminal.mouse_off += private_mode(mode, 'l');
     terminal.restore_modes += private_mode(mode, 'l') + private_mode(mode, 'r');
   }
-  for (const std::string_view mode : {MARKED_PASTES}) {
+  for (const std::string_view mode : {ALT_SENDS_ESCAPE, MARKED_PASTES}) {
     terminal.set_modes += private_mode(mode, 's') + private_mode(mode, 'h');
     terminal.restore_modes += private_mode(mode, 'l') + private_mode(mode, 'r');
   }

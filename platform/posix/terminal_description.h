@@ -19,7 +19,7 @@ struct TerminalDescription {
   std::string usual_cursor;
   std::string mouse_on;
   std::string mouse_off;
-  /// Has pastes marked, and notes how each mode that a program changes was found.
+  /// Asks for Alt keys and marked pastes, and has the terminal note how its modes were found.
   std::string set_modes;
   std::string restore_modes;
   /// Undoes all that a running program has done to the terminal, without the help of curses.

@@ -125,12 +125,13 @@ bool PseudoTerminal::wait_until(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    pollfd output = {.fd = master_, .events = POLLIN, .revents = 0};
-    if (poll(&output, 1, LOOK_AGAIN_MS) <= 0) continue;
+    pollfd readable = {.fd = master_, .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, LOOK_AGAIN_MS) <= 0) continue;
     std::array<char, 65536> bytes;
     const ssize_t count = read(master_, bytes.data(), bytes.size());
     drained_ = count <= 0;
     if (drained_) return condition();
+    output.append(bytes.data(), count);
     vterm_input_write(emulator_.get(), bytes.data(), count);
   }
   return true;

@@ -62,6 +62,7 @@ class PseudoTerminal {
   bool mouse_captured = false;
   bool on_alternate_screen = false;
   int bells = 0;
+  std::string output;  ///< All bytes so far, for what the emulator takes no notice of.
 
  private:
   void start_emulator(int rows, int columns);

@@ -11,7 +11,7 @@ const std::map<std::string_view, int> SCAN_CODES = {
     {"Left", 75},      {"Right", 77},     {"End", 79},       {"Down", 80},       {"PgDn", 81},
     {"Ins", 82},       {"Del", 83},       {"Ctrl+F3", 96},   {"Ctrl+F4", 97},    {"Ctrl+F5", 98},
     {"Ctrl+F6", 99},   {"Ctrl+F10", 103}, {"Ctrl+End", 117}, {"Ctrl+Home", 119}, {"Alt+R", 19},
-    {"Alt+O", 24},     {"Alt+S", 31},     {"Alt+B", 48},
+    {"Alt+O", 24},     {"Alt+S", 31},     {"Alt+B", 48},     {"Other", 255},
 };
 const std::map<std::string_view, char> CHARACTERS = {
     {"Backspace", 8}, {"Tab", 9},    {"Enter", 13},  {"Esc", 27},

@@ -52,6 +52,8 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
       {"\033[1;5R\033O5R\033[13;5~\033[13^", "<Ctrl+F3><Ctrl+F3><Ctrl+F3><Ctrl+F3>"},
       {"\033[1;5S\033[15;5~\033[17;5~\033[21;5~", "<Ctrl+F4><Ctrl+F5><Ctrl+F6><Ctrl+F10>"},
       {"\033OP\033[11~\033[[A", "<F1><F1><F1>"},
+      {"\033[1;3A\033[3;3~\033.\033\177", "<Other><Other><Other><Other>"},
+      {"\033é\033[E\033OE\033[G", "<Other><Other><Other><Other>"},
       {"\033Oq\033OM", "1<Enter>"},
       {"\033[<0;12;5M\033[<0;12;5m\033[<65;1;2M", "<Click 5,12><WheelDown 2,1>"},
       {"\033[M ,%\033[M#,%", "<Click 5,12>"},
@@ -64,13 +66,15 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
   for (const auto& [bytes, script] : cases) {
     EXPECT_TRUE(decode(bytes) == parse_script(script)) << script;
   }
+  EXPECT_TRUE(decode("\033\033[A", true) == parse_script("<Other>"));
 }
 
 TEST(KeyDecoder, SwallowsAnUnknownSequenceWhole) {
   for (const std::string sequence :
        {"\033[99;9~", "\033[?1;2c", "\033[24;80R", "\033[99999999999999~", "\033[[E", "\033[7$",
-        "\033[?25;1$y", "\033[1;|", "\033[<32;1;1M", "\033OX", "\033\033[A", "\033.", "\033\177",
-        "\033é", "\033]11;rgb:0/0/0\a", "\033P1$r0m\033\\"}) {
+        "\033[?25;1$y", "\033[1;|", "\033[<32;1;1M", "\033OX", "\033\033[?1;2c",
+        "\033[<0;-2147483648;1m", "\033[<0;1;-2147483648m", "\033]11;rgb:0/0/0\a",
+        "\033P1$r0m\033\\"}) {
     EXPECT_TRUE(decode(sequence + "x", true) == parse_script("x")) << sequence.substr(1);
   }
 }

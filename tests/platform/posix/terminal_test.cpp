@@ -155,6 +155,9 @@ TEST_F(OnATerminal, IsGivenBackAfterABreakASignalOrACrash) {
     }
     EXPECT_EQ(terminal.wait_for_exit(), signal == SIGINT ? 0 : 128 + signal);
     EXPECT_TRUE(terminal.is_as_found());
+    // The mode for Alt keys is noted and set, and later switched off and restored.
+    const std::size_t set_at = terminal.output.find("\033[?1036s\033[?1036h");
+    EXPECT_NE(terminal.output.find("\033[?1036l\033[?1036r", set_at), std::string::npos);
   }
 }
 
