@@ -16,7 +16,6 @@ namespace {
 
 /// Holds the number of the last record that this program wrote.
 constexpr std::string_view COUNTER_FILE_NAME = "invdata.idx";
-constexpr std::string_view NEW_COUNTER_FILE_NAME = "invdata.new";
 
 constexpr FileNumber RECORD_FILE = 1;
 constexpr FileNumber COUNTER_FILE = 2;
@@ -57,17 +56,20 @@ float begin_add_pass(Machine& machine) {
   return last_record_number;
 }
 
-/// Written beside the counter and renamed over it, which so holds a number at every moment.
-void write_counter(Files& files, RecordNumber record_number) {
-  files.open(NEW_COUNTER_FILE_NAME, COUNTER_FILE, OpenMode::scratch)
-      .write(0, number_text(record_number) + "\r\n");
-  files.close(COUNTER_FILE);
-  files.replace(NEW_COUNTER_FILE_NAME, COUNTER_FILE_NAME);
-  files.sync_directory();
+/// Written over and then cut, never emptied, so that it reads as a number at every moment.
+void write_counter(File& counter, RecordNumber record_number) {
+  const std::string text = number_text(record_number) + "\r\n";
+  counter.write(0, text);
+  counter.cut_to(length(text));
+  counter.sync();
 }
 
 void save_record(Files& files, const InventoryRecord& new_record, float last_record_number) {
   if (last_record_number <= -1) throw Failure(ERR_BAD_RECORD_NUMBER, COUNTER_FILE_NAME);
+
+  // These two come first, so that a save which they would stop stores nothing.
+  File& counter = files.open(COUNTER_FILE_NAME, COUNTER_FILE, OpenMode::update);
+  files.sync_directory();  // The record file may be new.
 
   // The file decides, not the counter: one that lags would have a stored record overwritten.
   File& records = files[RECORD_FILE];
@@ -75,7 +77,7 @@ void save_record(Files& files, const InventoryRecord& new_record, float last_rec
   write_record(records, record_number, new_record);
   // Synced first, so that the counter is never ahead of the file.
   records.sync();
-  write_counter(files, record_number);
+  write_counter(counter, record_number);
 }
 
 bool ask_next_record(Machine& machine) {

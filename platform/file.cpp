@@ -57,6 +57,13 @@ void File::write(std::int64_t offset, std::string_view bytes) {
   }
 }
 
+void File::cut_to(std::int64_t size) {
+  flush();
+  filled_ = 0;
+  raw_->cut_to(size);
+  unsynced_ = true;
+}
+
 void File::sync() {
   flush();
   if (unsynced_) raw_->sync();

@@ -29,6 +29,8 @@ class File {
   /// Fills `buffer` from `offset` on, with zeros where the file has ended.
   void read(std::int64_t offset, std::span<char> buffer);
   void write(std::int64_t offset, std::string_view bytes);
+  /// Drops what lies beyond the first `size` bytes, once all that was written is in the file.
+  void cut_to(std::int64_t size);
 
   /// Returns once everything written is on the disk.
   void sync();

@@ -65,6 +65,7 @@ class RawFile : public Device {
   /// Reads into `buffer` and returns the count, 0 at the end of the file.
   virtual std::size_t read(std::int64_t offset, std::span<char> buffer) = 0;
   virtual void write(std::int64_t offset, std::string_view bytes) = 0;
+  virtual void cut_to(std::int64_t size) = 0;
   virtual void sync() = 0;
   virtual void close() = 0;
 };

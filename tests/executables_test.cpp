@@ -64,6 +64,19 @@ TEST(Executables, SortAFolderFromAPcKeepingPermissionsAndFollowingNoLink) {
   EXPECT_FALSE(fs::exists(folder / "invdata.dat") || fs::exists(folder / "temp.dat"));
 }
 
+TEST(Executables, WriteTheCounterInPlaceAndTouchNoOtherFile) {
+  const Folder folder;
+  folder.put("INVDATA.NEW", "mine");
+  folder.put("linked counter", "0 and a long tail");
+  fs::remove(folder / "invdata.idx");
+  fs::create_symlink("linked counter", folder / "invdata.idx");
+
+  PseudoTerminal terminal(folder, "'./3QK$ADD'");
+  converse(terminal, {{"\033[21;5~y", "NEXT RECORD ?"}});
+  EXPECT_EQ(folder.get("linked counter"), " 1 \r\n");
+  EXPECT_EQ(folder.get("INVDATA.NEW"), "mine");
+}
+
 TEST(Executables, LoseNothingWhenALongSortIsBrokenOffOrRunsOutOfRoom) {
   const Folder folder;
   std::vector<std::string> keys;

@@ -70,6 +70,10 @@ class SystemFile final : public RawFile {
     }
   }
 
+  void cut_to(std::int64_t size) override {
+    checked(path_, [&] { return ftruncate(descriptor_.number(), size); });
+  }
+
   void sync() override {
     checked(path_, [&] { return descriptor_.sync() ? 0 : -1; });
   }

@@ -73,7 +73,7 @@ TEST(Entry, HasEachRecordOnTheDiskBeforeItAsksForTheNext) {
 }
 
 TEST(Entry, AppendsWhateverALaggingCounterSays) {
-  for (const char* counter : {"2", "0", "word", "1.5", "-0.7"}) {
+  for (const char* counter : {"2", "0", "word", "1.5", "-0.7", "2 and a long tail"}) {
     ScriptedPc pc;
     pc.disk.put("invdata.dat", records({"a", "b"}) + "partial");
     pc.disk.put("invdata.idx", counter);
@@ -109,6 +109,17 @@ TEST(Entry, WritesNothingWithAnUnusableCounter) {
   EXPECT_EQ(pc.run(entry_main, "a<Esc>yx"), "qmn");
   EXPECT_EQ(error_message(pc.screen), "ERROR HAS OCCURED");
   EXPECT_EQ(pc.disk.get("invdata.idx"), "-1");
+
+  // One that can be read, but not opened again for writing.
+  pc.disk.put("invdata.idx", "0");
+  pc.actions = {[&] {
+    pc.disk.at_call = [](std::string_view call) {
+      if (call == "open") throw Failure(ERR_FILE_ACCESS);
+    };
+  }};
+  EXPECT_EQ(pc.run(entry_main, "a<Esc><Do>yx"), "qmn");
+  EXPECT_EQ(error_message(pc.screen), "ERROR HAS OCCURED");
+  pc.disk.at_call = [](std::string_view) {};
 
   pc.disk.remove("invdata.idx");
   EXPECT_EQ(pc.run(entry_main, "x"), "qmn");

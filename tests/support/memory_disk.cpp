@@ -29,6 +29,11 @@ class MemoryDisk::OpenFile final : public RawFile {
     store(offset, bytes);
   }
 
+  void cut_to(std::int64_t size) override {
+    disk_.at_call("cut_to");
+    contents_->bytes.resize(size);
+  }
+
   void sync() override {
     disk_.at_call("sync");
     contents_->synced = contents_->bytes;
