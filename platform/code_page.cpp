@@ -34,6 +34,15 @@ char32_t glyph_of(char byte) {
   return GLYPHS[static_cast<unsigned char>(byte)];
 }
 
+std::string to_utf8(char32_t glyph) {
+  const auto bits = [&](int shift, int mark) {
+    return static_cast<char>(mark | (glyph >> shift & 0x3F));
+  };
+  if (glyph < 0x80) return {static_cast<char>(glyph)};
+  if (glyph < 0x800) return {bits(6, 0xC0), bits(0, 0x80)};
+  return {bits(12, 0xE0), bits(6, 0x80), bits(0, 0x80)};
+}
+
 std::string from_utf8(std::string_view text) {
   std::string result;
   while (!text.empty()) {

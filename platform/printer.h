@@ -12,7 +12,7 @@ namespace suite {
 constexpr std::string_view FIRST_PRINTER = "LPT1:";
 constexpr std::string_view FORM_FEED = "\f";
 
-/// A text stream to a printer, sent line by line. Every byte is passed on unchanged.
+/// A text stream to a printer, sent line by line. The port gets every byte unchanged.
 class Printer {
  public:
   /// The line width that turns the automatic line break off.

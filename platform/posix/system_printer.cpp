@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/posix/descriptor.h"
@@ -83,6 +84,16 @@ class SpooledJob final : public DirectJob {
     if (spooler_ == 0) return;
     kill(-spooler_, SIGKILL);
     waitpid(spooler_, nullptr, 0);
+  }
+
+  /// A spooler reads UTF-8, and takes a job with other control bytes for no text at all.
+  void send(std::string_view bytes) override {
+    std::string text;
+    for (const char byte : bytes) {
+      const bool moves_paper = byte == '\r' || byte == '\n' || byte == '\f';
+      text += to_utf8(moves_paper ? byte : glyph_of(byte));
+    }
+    DirectJob::send(text);
   }
 
   void finish() override {

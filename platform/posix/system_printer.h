@@ -8,7 +8,7 @@ namespace suite::posix {
 ///
 ///     unset         appended to lpt1.prn in the current directory
 ///     a path        appended to that device, pipe or file
-///     queue:NAME    one job for lp; without a name, on the default queue
+///     queue:NAME    one job of UTF-8 text for lp; without a name, on the default queue
 class SystemPrinter final : public PrinterPort {
  public:
   /// A printer that is not ready is waited for on `console`, so that Ctrl+C gets through.

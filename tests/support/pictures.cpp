@@ -21,15 +21,6 @@ std::string colours_of(const Cell& cell) {
 
 }  // namespace
 
-std::string to_utf8(char32_t glyph) {
-  const auto bits = [&](int shift, int mark) {
-    return static_cast<char>(mark | (glyph >> shift & 0x3F));
-  };
-  if (glyph < 0x80) return {static_cast<char>(glyph)};
-  if (glyph < 0x800) return {bits(6, 0xC0), bits(0, 0x80)};
-  return {bits(12, 0xE0), bits(6, 0x80), bits(0, 0x80)};
-}
-
 std::string row_text(const Screen& screen, int row) {
   return text_from(screen, {row, 1}, screen.columns());
 }

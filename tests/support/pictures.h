@@ -9,8 +9,6 @@
 
 namespace suite::test {
 
-std::string to_utf8(char32_t glyph);
-
 /// One row in UTF-8, without its trailing blanks.
 std::string row_text(const Screen& screen, int row);
 /// The rows of `area`, each after a line end and without its trailing blanks, and a last line end.

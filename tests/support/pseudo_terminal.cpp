@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/support/pictures.h"
+#include "platform/code_page.h"
 
 namespace suite::test {
 namespace {

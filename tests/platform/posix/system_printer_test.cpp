@@ -4,13 +4,16 @@
 #include <algorithm>
 
 #include "tests/support/pseudo_terminal.h"
+#include "tests/support/records.h"
 
 namespace suite::posix {
 namespace {
 
 using namespace test;
 
-/// Prints calendars through the real executable.
+using namespace std::string_literals;
+
+/// Prints through the real executables; a calendar, unless a test says otherwise.
 class Printing : public testing::Test {
  protected:
   Printing() { folder.put_script("qmn", "echo menu started"); }
@@ -40,6 +43,20 @@ TEST_F(Printing, AppendsToAFileOrHandsOneJobToTheSpooler) {
   print(print_to("queue:a b; c", "2"));
   EXPECT_EQ(folder.get("calls"), "0:\n2:-d a b; c\n");
   EXPECT_EQ(folder.get("job"), page + page);
+}
+
+TEST_F(Printing, GivesTheSpoolerGlyphsAndAFileTheStoredBytes) {
+  const std::string stored = "Caf\x82\0\x9C\033\t"s;
+  folder.put("invdata.dat", records({stored}));
+  folder.put_script("lp", "cat >job");
+  for (const char* printer : {"queue:", "file"}) {
+    TerminalOptions options = print_to(printer);
+    options.typed_ahead = "\rp\r";
+    EXPECT_EQ(PseudoTerminal(folder, "'./2QK$BRW'", options).wait_for_exit(), 0);
+  }
+  const std::string label = "\r\n\r\n" + fitted("CATEGORY:", 22);
+  EXPECT_TRUE(folder.get("job").starts_with(label + "Café £←○" + blanks(32) + "\r\nITEM:"));
+  EXPECT_TRUE(folder.get("file").starts_with(label + stored));
 }
 
 TEST_F(Printing, NamesWhatWentWrong) {
