@@ -9,18 +9,29 @@ using namespace test;
 
 namespace fs = std::filesystem;
 
-TEST(RunCommand, AddsOnlyWhatIsMissingAndKeepsASecondRunOut) {
-  if (!fs::exists(CHECKOUT "/build/release")) GTEST_SKIP() << "./run would have to build first";
+class RunCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(CHECKOUT "/build/release")) GTEST_SKIP() << "./run would have to build first";
+    fs::create_directory(data / "inventory");
+    fs::create_directory(data / "inventory/stubs");
+  }
+
+  static constexpr const char* RUN = "\"$CHECKOUT/run\"";
   const Folder data;
-  fs::create_directory(data / "inventory");
+  const TerminalOptions options = {
+      .columns = 250,
+      .environment = {
+          {"XDG_DATA_HOME", data.path()}, {"CHECKOUT", CHECKOUT}, {"PATH", "stubs:/usr/bin:/bin"}}};
+};
+
+TEST_F(RunCommand, AddsOnlyWhatIsMissingAndKeepsASecondRunOut) {
   data.put("inventory/SORTBY.IDX", "3");
   data.put("inventory/invdata.idx", "mine");
   data.put_script("inventory/monitor", "echo my own clock; read line");
   fs::create_symlink("/moved/build/release/bin/qmn", data / "inventory/qmn");
-  const TerminalOptions options = {
-      .columns = 250, .environment = {{"XDG_DATA_HOME", data.path()}, {"CHECKOUT", CHECKOUT}}};
 
-  PseudoTerminal first(data, "\"$CHECKOUT/run\"", options);
+  PseudoTerminal first(data, RUN, options);
   ASSERT_TRUE(first.wait_for("I N V E N T O R Y")) << first.text();
   first.type("5");
   ASSERT_TRUE(first.wait_for("my own clock"));
@@ -28,9 +39,33 @@ TEST(RunCommand, AddsOnlyWhatIsMissingAndKeepsASecondRunOut) {
   EXPECT_EQ(data.get("inventory/invdata.idx"), "mine");
   EXPECT_EQ(data.get("inventory/HELP.TXT"), data.get("HELP.TXT"));
 
-  PseudoTerminal second(data, "\"$CHECKOUT/run\" inventory", options);
+  PseudoTerminal second(data, std::string(RUN) + " inventory", options);
   EXPECT_EQ(second.wait_for_exit(), 1);
   EXPECT_TRUE(second.wait_for("is already open")) << second.text();
+}
+
+TEST_F(RunCommand, RecoversFromAFullDiskAndMakesLinksOnlyWhereItMust) {
+  struct Case {
+    std::string failing_command;
+    const char* stub;
+    const char* words;
+  };
+  const Case runs_in_turn[] = {
+      {"cp", R"(for to; do :; done; [ -d "$to" ] && to=$to/HELP.TXT; : >"$to"; exit 1)",
+       "cannot put"},
+      {"ln", "exit 1", "copy the folder"},
+      {"nothing", "", "I N V E N T O R Y"},
+      {"ln", "exit 1", "I N V E N T O R Y"},
+  };
+  for (const Case& c : runs_in_turn) {
+    data.put_script("inventory/stubs/" + c.failing_command, c.stub);
+    PseudoTerminal terminal(data, RUN, options);
+    ASSERT_TRUE(terminal.wait_for(c.words)) << terminal.text();
+    terminal.type("q");
+    terminal.wait_for_exit();
+    fs::remove(data / ("inventory/stubs/" + c.failing_command));
+  }
+  EXPECT_EQ(data.get("inventory/HELP.TXT"), data.get("HELP.TXT"));
 }
 
 }  // namespace
