@@ -78,7 +78,8 @@ TerminalDescription describe_terminal() {
   const std::string type = variable ? variable : "";
   int verdict = 0;
   if (setupterm(type.c_str(), STDOUT_FILENO, &verdict) != OK || capability("cup").empty()) {
-    throw std::runtime_error("cannot draw on a terminal of type TERM=" + type);
+    throw std::runtime_error("cannot draw on a terminal of type TERM=" + type +
+                             "; try \"export TERM=xterm-256color\" first");
   }
 
   TerminalDescription terminal;

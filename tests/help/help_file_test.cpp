@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "help/links.h"
@@ -60,7 +61,12 @@ TEST(HelpFile, TheStarterGuideFitsTheWindowAndEveryLinkLeadsSomewhere) {
   const TopicTables tables = index_topics(file);
   std::set<int> reached;
   for (int topic = 1; topic <= tables.topic_count(); ++topic) {
-    for (const std::string& line : read_topic(file, tables.TopicIndex[topic])) {
+    const std::vector<std::string> lines = read_topic(file, tables.TopicIndex[topic]);
+    // No scroll bar shows, so a longer topic says that it goes on, within the window's 14 rows.
+    const auto says_so = [](const std::string& line) { return line.ends_with("press Page Down."); };
+    EXPECT_TRUE(lines.size() <= 14 || std::any_of(lines.begin(), lines.begin() + 14, says_so))
+        << tables.TopicNames[topic];
+    for (const std::string& line : lines) {
       EXPECT_LE(line.size(), 64U) << line;
       for (int column = 1; column <= std::ssize(line); ++column) {
         if (line[column - 1] != LINK_START) continue;

@@ -169,11 +169,17 @@ TEST_F(OnATerminal, EndsWhenTheTerminalGoesAwayEvenWithoutASignal) {
 }
 
 TEST_F(OnATerminal, TouchesNothingWithoutAUsableTerminal) {
-  for (const char* command : {"'./1QK$SORT' </dev/null", "'./1QK$SORT' >/dev/null",
-                              "env TERM=dumb './1QK$SORT'", "env -u TERM './1QK$SORT'"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"'./1QK$SORT' </dev/null", "needs a terminal"},
+      {"'./1QK$SORT' >/dev/null", "needs a terminal"},
+      {"env TERM=dumb './1QK$SORT'", "export TERM=xterm-256color"},
+      {"env -u TERM './1QK$SORT'", "export TERM=xterm-256color"},
+  };
+  for (const auto& [command, advice] : cases) {
     PseudoTerminal terminal(folder, std::string(command) + " 2>complaint");
     EXPECT_EQ(terminal.wait_for_exit(), 255) << command;
     EXPECT_EQ(std::ranges::count(folder.get("complaint"), '\n'), 1) << command;
+    EXPECT_NE(folder.get("complaint").find(advice), std::string::npos) << command;
     EXPECT_FALSE(std::filesystem::exists(folder / "invdata.dat"));
   }
 }
