@@ -150,6 +150,7 @@ void Terminal::show(const Graphics& graphics) {
 
 std::optional<Input> Terminal::next_input(std::optional<Duration> limit) {
   const CtrlCAsByte while_waiting;
+  bytes_waiting_ = 0;  // As a signal, Ctrl+C may have dropped them since.
   const Deadline deadline(limit);
   do {
     std::optional<Input> input = decoder_.decode(deadline.time_left());
@@ -243,7 +244,9 @@ bool Terminal::wait_for(short events, std::optional<Duration> limit) {
 }
 
 std::optional<char> Terminal::read_byte(std::optional<Duration> limit) {
-  while (wait_for(POLLIN, limit)) {
+  while (bytes_waiting_ > 0 || wait_for(POLLIN, limit)) {
+    if (bytes_waiting_ <= 0) ioctl(STDIN_FILENO, FIONREAD, &bytes_waiting_);
+    --bytes_waiting_;
     char byte = 0;
     const ssize_t count = read(STDIN_FILENO, &byte, 1);
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -55,6 +55,8 @@ class Terminal final : public Console {
   std::optional<Cursor> cursor_;
   bool cursor_reshaped_ = false;
   int bytes_typed_before_start_ = 0;
+  int bytes_waiting_ =
+      0;  ///< These are read without a wait for each, which speeds up a long paste.
 };
 
 }  // namespace suite::posix
