@@ -1,4 +1,4 @@
-// Runs the real executables on a pseudo-terminal, in folders under the current directory.
+// Runs the real executables on a pseudo-terminal.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,7 +102,7 @@ void copy_sync_and_rename(const fs::path& file, const fs::path& scratch) {
 
 void measure_sorting() {
   constexpr int COUNT = 1000;
-  const Folder folder(fs::current_path());
+  const Folder folder;
   folder.put_script("qmn", "");
   const auto sort = [&] {
     folder.put("invdata.dat", numbered_records(COUNT, true));
@@ -122,7 +122,7 @@ void measure_sorting() {
 }
 
 double sorter_memory(int count) {
-  const Folder folder(fs::current_path());
+  const Folder folder;
   folder.put("invdata.dat", numbered_records(count));
   fs::remove(folder / "qmn");  // So that the sorter stays to be looked at when it is done.
   PseudoTerminal terminal(folder, SORTER);
@@ -135,7 +135,7 @@ double sorter_memory(int count) {
 double down_key_milliseconds(int count) {
   constexpr int WALKS = 50;
   constexpr int STEPS = 12;
-  const Folder folder(fs::current_path());
+  const Folder folder;
   folder.put("invdata.dat", numbered_records(count));
   PseudoTerminal terminal(folder, BROWSER);
   const auto go_to = [&](const std::string& keys, int number) {
@@ -157,7 +157,7 @@ double down_key_milliseconds(int count) {
 }
 
 void measure_help() {
-  const Folder folder(fs::current_path());
+  const Folder folder;
   const std::string text = repeated(std::string(48, 'x') + "\r\n", 40);
   std::string file;
   for (int topic = 1; topic < 5000; ++topic) {
@@ -183,8 +183,8 @@ void measure_waiting() {
   };
   const Waiting programs[] = {
       {"3QK$ADD", "END OF FILE."}, {"2QK$BRW", "FULL REPORT"}, {"1QK$SORT", "FILE NOT FOUND"},
-      {"5QK$KAL", "99 to exit"},   {"monitor", "M  "},         {"help", "Press L"}};
-  const Folder folder(fs::current_path());
+      {"5QK$KAL", "99 to exit"},   {"monitor", "⣀6⣀"},         {"help", "Press L"}};
+  const Folder folder;
   fs::remove(folder / "qmn");
   std::list<PseudoTerminal> terminals;
   std::vector<double> before;

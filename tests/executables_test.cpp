@@ -108,7 +108,8 @@ TEST(Executables, TellOfACounterAheadOnceTheTerminalIsGivenBack) {
 TEST(Executables, RunTheClockThroughAResizeUntilASettingGoes) {
   const Folder folder;
   PseudoTerminal terminal(folder, "./qmn", {.rows = 30});
-  converse(terminal, {{"5", "⣀⣀6⣀⣀"}, {"x", MENU_TITLE}, {"5", "M  "}});
+  // The foot of the face is drawn last, and no hand reaches it.
+  converse(terminal, {{"5", "⣀⣀6⣀⣀"}, {"x", MENU_TITLE}, {"5", "⣀⣀6⣀⣀"}});
   EXPECT_EQ(terminal.text({1, 39, 1, 4}), "⠉12⠉\n");
   terminal.resize(60, 160);
   EXPECT_TRUE(terminal.wait_until([&] { return terminal.text({60, 160, 1, 1}) == "⣸\n"; }));

@@ -1,6 +1,8 @@
 #include "tests/support/folder.h"
 
-#include <cstdlib>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -9,10 +11,21 @@ namespace suite::test {
 
 namespace fs = std::filesystem;
 
-Folder::Folder(const fs::path& parent) {
-  std::string name = parent / "inventory XXXXXX";
-  if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-  path_ = name;
+namespace {
+
+/// Numbered, not named at random: the menu shows the name, where a test could take it for its cue.
+fs::path make_first_free_folder() {
+  fs::create_directories(FOLDER_DIRECTORY);
+  for (int number = 1;; ++number) {
+    const std::string path = FOLDER_DIRECTORY "/inventory " + std::to_string(number);
+    if (mkdir(path.c_str(), S_IRWXU) == 0) return path;
+    if (errno != EEXIST) throw std::runtime_error("cannot make " + path);
+  }
+}
+
+}  // namespace
+
+Folder::Folder() : path_(make_first_free_folder()) {
   for (const auto& file : fs::directory_iterator(STARTER_DIRECTORY)) {
     fs::copy_file(file, path_ / file.path().filename());
   }
@@ -39,7 +52,7 @@ std::string Folder::get(const std::string& name) const {
 }
 
 void Folder::put_script(const std::string& name, const std::string& commands) const {
-  put(name, "#!/bin/sh\n" + commands + "\n");
+  put(name, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + commands + "\n");
   fs::permissions(path_ / name, fs::perms::owner_exec, fs::perm_options::add);
 }
 

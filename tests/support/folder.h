@@ -6,10 +6,11 @@
 namespace suite::test {
 
 /// A real, temporary inventory folder: the starter files, and links to the programs as built.
+///
+/// It lies in the build folder, as /tmp may let no script run, or be memory where a sync is free.
 class Folder {
  public:
-  /// Makes it within `parent`.
-  explicit Folder(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+  Folder();
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
   ~Folder();

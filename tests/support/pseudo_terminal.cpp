@@ -45,6 +45,7 @@ int note_bell(void* user) {
                          const TerminalOptions& options) {
   std::map<std::string, std::string> environment = options.environment;
   environment.insert({{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"PATH", "/usr/bin:/bin"}});
+  if (environment.contains("LPT1")) environment["PATH"] = ".";
   clearenv();
   for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
   for (int number = 1; number < NSIG; ++number) std::signal(number, SIG_DFL);

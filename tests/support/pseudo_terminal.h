@@ -18,7 +18,8 @@ namespace suite::test {
 struct TerminalOptions {
   int rows = 25;
   int columns = 80;
-  /// Laid over TERM=xterm-256color and LANG=C.UTF-8.
+  /// Laid over TERM=xterm-256color and LANG=C.UTF-8. With LPT1, programs are looked for in the
+  /// folder alone, so that no test can reach the real lp.
   std::map<std::string, std::string> environment{};
   std::string typed_ahead{};
 };

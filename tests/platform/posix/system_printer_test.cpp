@@ -18,9 +18,8 @@ class Printing : public testing::Test {
  protected:
   Printing() { folder.put_script("qmn", "echo menu started"); }
 
-  TerminalOptions print_to(const std::string& printer, const std::string& copies = "1") const {
-    return {.environment = {{"LPT1", printer}, {"PATH", folder.path().string() + ":/usr/bin:/bin"}},
-            .typed_ahead = "2026\r1" + copies + "\r"};
+  static TerminalOptions print_to(const std::string& printer, const std::string& copies = "1") {
+    return {.environment = {{"LPT1", printer}}, .typed_ahead = "2026\r1" + copies + "\r"};
   }
 
   int print(const TerminalOptions& options) const {
