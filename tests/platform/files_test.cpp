@@ -14,6 +14,7 @@ using namespace std::string_literals;
 
 TEST(File, ReadsWhatWasWrittenAcrossBlocks) {
   MemoryDisk disk;
+  disk.put("data", "");
   File file("data", disk.open("data", OpenMode::update));
   std::string expected;
   std::mt19937 random(1);

@@ -55,16 +55,24 @@ class MemoryDisk::OpenFile final : public RawFile {
 void MemoryDisk::put(const std::string& name, const std::string& bytes) {
   if (!exists(name)) files_[name] = std::make_shared<Contents>();
   *files_[name] = {bytes, bytes};
+  synced_files_[name] = files_[name];
 }
 
-void MemoryDisk::cut_power() {
+std::string MemoryDisk::synced(const std::string& name) const {
+  return synced_files_.contains(name) ? synced_files_.at(name)->synced : "(no file)";
+}
+
+void MemoryDisk::cut_power(bool names_kept) {
+  if (!names_kept) files_ = synced_files_;
   for (const auto& [name, contents] : files_) contents->bytes = contents->synced;
 }
 
 std::unique_ptr<RawFile> MemoryDisk::open(const std::string& path, OpenMode mode) {
   at_call("open");
   if (mode == OpenMode::read && !exists(path)) throw Failure(ERR_FILE_NOT_FOUND, path);
-  if (mode == OpenMode::scratch || !exists(path)) put(name_of(path), "");
+  if (mode == OpenMode::scratch || !exists(path)) {
+    files_[name_of(path)] = std::make_shared<Contents>();
+  }
   return std::make_unique<OpenFile>(*this, files_.at(name_of(path)));
 }
 
@@ -72,6 +80,11 @@ void MemoryDisk::replace(const std::string& from, const std::string& to) {
   at_call("replace");
   files_[to] = files_.at(from);
   files_.erase(from);
+}
+
+void MemoryDisk::sync_directory() {
+  at_call("sync_directory");
+  synced_files_ = files_;
 }
 
 std::vector<std::string> MemoryDisk::names_in(const std::string& /*directory*/) {

@@ -43,7 +43,7 @@ std::string ScriptedPc::run(const Program& program, std::string_view script) {
 std::string ScriptedPc::run(const Program& program, std::deque<Step> steps) {
   steps_ = std::move(steps);
   sounds.clear();
-  const Ending ending = run_program({*this, *this, disk, *this, *this}, "program", program);
+  const Ending ending = run_program({*this, *this, *disk_in_use, *this, *this}, "program", program);
   last_words = ending.last_words;
   if (ending.status == STILL_WAITING) return "waiting";
   if (!ending.next_program.empty()) return ending.next_program;

@@ -31,6 +31,7 @@ class ScriptedPc final : Console, Clock, PrinterPort, VideoAdapter {
   std::string run(const Program& program, std::deque<Step> steps);
 
   MemoryDisk disk;
+  Disk* disk_in_use = &disk;
   std::deque<std::function<void()>> actions;  ///< One for each <Do>.
   bool break_pressed = false;
   LocalTime time = local_time(std::chrono::March / 1 / 2026, std::chrono::hours(10));
