@@ -3,7 +3,7 @@
 
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(g++ cmake ninja-build libncurses-dev)
-TEST_PACKAGES=(libgtest-dev libvterm-dev)
+TEST_PACKAGES=(libgtest-dev libvterm-dev locales)
 LINT_PACKAGES=(clang-format clang-tidy)
 
 # Installs those of the named Debian packages that are missing. Other systems only get their names.

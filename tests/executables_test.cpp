@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/records.h"
@@ -121,6 +122,30 @@ TEST(Executables, RunTheClockThroughAResizeUntilASettingGoes) {
 
   PseudoTerminal colourless(folder, "./monitor", {.environment = {{"TERM", "vt100"}}});
   converse(colourless, {{"", "NO VGA MONITOR DETECTED"}, {"x", MENU_TITLE}});
+}
+
+/// A value for TZ under which it is `time_of_day` now, whatever the computer's clock says.
+std::string zone_where_it_is(std::chrono::seconds time_of_day) {
+  using namespace std::chrono;
+  const hh_mm_ss behind((floor<seconds>(system_clock::now()) - time_of_day).time_since_epoch() %
+                        days(1));
+  return "ZONE" + std::to_string(behind.hours().count()) + ":" +
+         std::to_string(behind.minutes().count()) + ":" + std::to_string(behind.seconds().count());
+}
+
+TEST(Executables, ShowTheTimeOfTheUsersZoneAsTheirLocaleWritesIt) {
+  using namespace std::chrono_literals;
+  const Folder folder;
+  ASSERT_EQ(PseudoTerminal(folder, "localedef -i fi_FI -f ISO-8859-1 ./fi_FI").wait_for_exit(), 0);
+  const std::tuple<std::chrono::seconds, const char*, const char*> cases[] = {
+      {17h + 12min + 1s, "C", "5:12:"}, {21h + 40min + 1s, "fi_FI", "21.40."}};
+  for (const auto& [time_of_day, locale, text] : cases) {
+    PseudoTerminal terminal(
+        folder, "./monitor",
+        {.environment = {
+             {"TZ", zone_where_it_is(time_of_day)}, {"LOCPATH", "."}, {"LC_TIME", locale}}});
+    EXPECT_TRUE(terminal.wait_for(text)) << terminal.text();
+  }
 }
 
 TEST(Executables, ShowHelpByKeyboardAndMouse) {

@@ -148,6 +148,15 @@ TEST_F(Browser, SavesAnEditInPlaceOnlyOnYes) {
   EXPECT_EQ(row_text(pc.screen, 25), blanks(21) + "END OF FILE. <Enter> to save, <Esc> to quit.");
 }
 
+TEST_F(Browser, SavesAnEditOverTheSameRecordAfterScrolling) {
+  std::vector<std::string> categories;
+  for (int number = 1; number <= 30; ++number) categories.push_back(std::to_string(number));
+  pc.disk.put("invdata.dat", records(categories));
+  run("<PgDn>" + repeated("<Down>", 14) + "<Up><Enter>e<End>th<Esc>y");
+  categories[27 - 1] = "27th";
+  EXPECT_TRUE(pc.disk.get("invdata.dat") == records(categories));
+}
+
 TEST_F(Browser, DoesNotEditPastTheLastWholeRecord) {
   pc.actions = {[&] {
     EXPECT_EQ(picture(pc.screen, {3, 25, 3, 56}), R"(

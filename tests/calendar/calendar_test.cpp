@@ -136,6 +136,7 @@ TEST(Calendar, TakesDigitsAndAsksAgainAfterARefusedNumber) {
       {"<Enter>98<Enter>100<Enter>1583<Enter>", "1584):      ", 4},
       {"<Paste 2026\r1\r>", "1584): 2026 ", 0},
       {"1584<Enter>", "SELECT PRINTER", 0},
+      {"1584<Enter>054", "(up to 50):  ", 0},
       {"9999<Enter>1<Enter>51<Enter>507", "(up to 50): 50 ", 2},
   };
   for (const Case& c : cases) {

@@ -127,6 +127,17 @@ TEST_F(WallClock, MovesTheMinuteHandByQuartersAndLeavesNoTrails) {
   EXPECT_LE(pixels_in(Colour::light_red).size(), 217U);
 }
 
+TEST_F(WallClock, MovesBothSlowHandsAtANewMinuteAndErasesTheOldOnes) {
+  run(2h + 20min + 45s, repeated("<Wait>", 16));
+  EXPECT_TRUE(has_hand(Colour::yellow, 21, 215));
+
+  // A clock that was just started has nothing to erase.
+  run(2h + 21min + 15s);
+  const auto slow_hands = pixels_in(Colour::yellow);
+  run(2h + 20min + 45s, repeated("<Wait>", 30));
+  EXPECT_TRUE(std::ranges::includes(slow_hands, pixels_in(Colour::yellow)));
+}
+
 TEST_F(WallClock, LeavesNoTailOfALongerText) {
   run(12h + 59min + 59s, "<Wait><Wait>");
   EXPECT_EQ(time_line(), "\n1:00:00 PM\n");
@@ -144,6 +155,10 @@ TEST_F(WallClock, FollowsItsSettingsFromSecondToSecond) {
   run(15h + 5s, "<Do><Wait><Do><Wait><Wait>");
   EXPECT_EQ(time_line(), "\n15.00.05\n");
   EXPECT_EQ(date_line(), "\nSeptember 30, 2026\n");
+
+  pc.disk.put("datform.idx", "3");
+  run(5s);
+  EXPECT_EQ(time_line() + date_line(), "\n\n\n\n");
 
   pc.actions = {[&] { pc.disk.remove("datform.idx"); }};
   EXPECT_EQ(run(5s, "<Do><Wait>x"), "exit 255");

@@ -181,6 +181,12 @@ TEST_F(Help, SelectsLinksInTurnAndBringsThemIntoView) {
   EXPECT_EQ(text_row(1), blanks(57) + "◄edge►");
 }
 
+TEST_F(Help, FollowsAClickWhereTheScrolledTextStands) {
+  write("#Contents\n" + repeated("\n", 20) + blanks(80) + "{Far}\n#Far\n");
+  run("<Ctrl+End><End><Click 21,70>");
+  EXPECT_EQ(title(), "Help: Far");
+}
+
 TEST_F(Help, DropsTheSelectionWhenAnotherLinkLeadsNowhere) {
   pc.actions = {[&] { EXPECT_TRUE(shows(pc.screen, "Help topic 'Nowhere' not found.")); }};
   run("<Tab><Click 10,12><Do><Enter>");

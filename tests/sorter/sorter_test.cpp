@@ -25,6 +25,7 @@ TEST(Sorter, OrdersByFoldedBytesAndKeepsEqualKeysInOrder) {
       {{"a", "B", "c"}, {"a", "B", "c"}, 1},
       {{"d", "c", "b", "a"}, {"a", "b", "c", "d"}, 4},
       {{"pear", "APPLE", "apple", "Apple"}, {"APPLE", "apple", "Apple", "pear"}, 2},
+      {{blanks(39) + "b", blanks(39) + "a"}, {blanks(39) + "a", blanks(39) + "b"}, 2},
       {{"ABC", "AB", "AB\0"s, " Z"}, {" Z", "AB\0"s, "AB", "ABC"}, 4},
       {{"\x90", "\x82", "_", "z", "\x98", "y"}, {"\x98", "y", "z", "_", "\x90", "\x82"}, 5},
   };

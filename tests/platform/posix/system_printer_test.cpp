@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
+#include "platform/posix/descriptor.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/records.h"
 
@@ -84,16 +87,38 @@ TEST_F(Printing, NamesWhatWentWrong) {
 }
 
 TEST_F(Printing, GivesWayToABreakWhenThePrinterHangs) {
+  // The spooler hangs in a child that writes one byte to this pipe, and holds it until it dies.
+  mkfifo((folder / "alive").c_str(), 0600);
+  const Descriptor alive(open((folder / "alive").c_str(), O_RDONLY | O_NONBLOCK));
+  const auto spooler_hangs = [&] {
+    char byte = 0;
+    return read(alive.number(), &byte, 1) == 1;
+  };
+  const std::string hang = "(echo; exec sleep 300) >alive & wait";
   mkfifo((folder / "pipe").c_str(), 0600);
-  folder.put_script("lp", "exec cat pipe");
-  for (const auto& [printer, copies] :
-       {std::pair("pipe", "1"), {"queue:", "1"}, {"queue:", "50"}}) {
-    PseudoTerminal terminal(folder, CALENDAR, print_to(printer, copies));
+
+  struct Case {
+    const char* printer;
+    const char* copies;
+    std::string spooler;
+  };
+  const Case cases[] = {
+      {"pipe", "1", ""},
+      {"queue:", "50", hang},                      // With half of the job still to be sent.
+      {"queue:", "1", "cat >/dev/null; " + hang},  // While the spooler's end is waited for.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spooler);
+    folder.put_script("lp", c.spooler);
+    PseudoTerminal terminal(folder, CALENDAR, print_to(c.printer, c.copies));
     ASSERT_TRUE(terminal.wait_for("PRINTING ..."));
+    ASSERT_TRUE(c.spooler.empty() || terminal.wait_until(spooler_hangs));
     terminal.type("\003");
     ASSERT_TRUE(terminal.wait_for("Break"));
     terminal.type("x");
     EXPECT_EQ(terminal.wait_for_exit(), 0);
+    pollfd end = {.fd = alive.number(), .events = 0, .revents = 0};
+    EXPECT_TRUE(c.spooler.empty() || poll(&end, 1, 60'000) == 1) << "the spooler lives on";
   }
 }
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 
 #include "platform/code_page.h"
-#include "tests/support/pictures.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/records.h"
 #include "tests/support/script.h"
@@ -26,20 +27,44 @@ class OnATerminal : public testing::Test {
   Folder folder;
 };
 
+/// Asks the C library, which knows the bytes below the blank and byte 127 only as controls.
+std::string glyph_in_code_page_437(char byte) {
+  constexpr std::array<char32_t, 32> BELOW_THE_BLANK = {
+      0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+      0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+      0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+  const auto code = static_cast<unsigned char>(byte);
+  if (code < BELOW_THE_BLANK.size()) return to_utf8(BELOW_THE_BLANK.at(code));
+  if (code == 127) return "⌂";
+
+  std::array<char, 4> glyph{};
+  char* in = &byte;
+  char* out = glyph.data();
+  std::size_t bytes_left = 1;
+  std::size_t room_left = glyph.size();
+  iconv_t converter = iconv_open("UTF-8", "CP437");
+  iconv(converter, &in, &bytes_left, &out, &room_left);
+  iconv_close(converter);
+  return {glyph.data(), out};
+}
+
 TEST_F(OnATerminal, EveryStoredByteIsAGlyphInThePcsColours) {
   std::string bytes;
   std::string glyphs;
   for (int code = 0; code < 280; ++code) {
     bytes += static_cast<char>(code);
-    glyphs += to_utf8(glyph_of(bytes.back())) + (code % 40 == 39 ? "\n" : "");
+    glyphs += glyph_in_code_page_437(bytes.back()) + (code % 40 == 39 ? "\n" : "");
   }
   folder.put("invdata.dat", bytes);
   PseudoTerminal terminal(folder, BROWSER, {.environment = {{"LANG", ""}}});
   ASSERT_TRUE(terminal.wait_for("═╝"));
-  EXPECT_EQ(terminal.colours({8, 33}), "16/130");
+  EXPECT_EQ(terminal.colours({7, 26}), "19/37");    // Blue on cyan.
+  EXPECT_EQ(terminal.colours({7, 33}), "124/248");  // Red on light grey.
+  EXPECT_EQ(terminal.colours({8, 33}), "16/130");   // Black on brown.
   terminal.type("\r");
   ASSERT_TRUE(terminal.wait_for("<E> EDIT"));
   EXPECT_EQ(terminal.text({2, 41, 7, 40}), glyphs);
+  EXPECT_EQ(terminal.colours({1, 48}), "19/34");  // Blue on green.
   EXPECT_EQ(terminal.bells, 0);
 }
 
@@ -48,6 +73,8 @@ TEST_F(OnATerminal, MakesDoWithEightColoursAndWithoutUtf8) {
   PseudoTerminal terminal(folder, BROWSER, {.environment = {{"LANG", "C"}, {"TERM", "screen"}}});
   ASSERT_TRUE(terminal.wait_for("Page Up/Down"));
   EXPECT_EQ(terminal.text({7, 32, 1, 5}), "│Cafe\n") << terminal.text();
+  EXPECT_EQ(terminal.colours({7, 26}), "4/6");
+  EXPECT_EQ(terminal.colours({7, 33}), "1/7");
   EXPECT_EQ(terminal.colours({8, 33}), "0/3");
 }
 
