@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/file.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/records.h"
 #include "tests/support/script.h"
@@ -90,7 +91,7 @@ std::string numbered_records(int count, bool descending = false) {
 }
 
 void copy_sync_and_rename(const fs::path& file, const fs::path& scratch) {
-  std::array<char, std::size_t{64} * 1024> block;
+  std::array<char, File::BLOCK_SIZE> block;
   const int from = open(file.c_str(), O_RDONLY);
   const int to = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   for (ssize_t count = 0; (count = read(from, block.data(), block.size())) > 0;) {
@@ -130,30 +131,34 @@ double sorter_memory(int count) {
   return peak_megabytes(terminal);
 }
 
-/// Walks down thirteen records from the middle of the file, again and again. Scrolling would
-/// compare a window full of text with an empty one.
+/// Scrolls down a page from the middle of the file, key by key, again and again.
 double down_key_milliseconds(int count) {
   constexpr int WALKS = 50;
-  constexpr int STEPS = 12;
+  constexpr int PAGE = 13;
   const Folder folder;
   folder.put("invdata.dat", numbered_records(count));
   PseudoTerminal terminal(folder, BROWSER);
-  const auto go_to = [&](const std::string& keys, int number) {
+  const auto scroll_to = [&](const std::string& keys, int last_number) {
     terminal.type(keys);
-    const std::string key = std::to_string(1'000'000 + number).substr(1) + "\n";
-    require(terminal.wait_until([&] { return terminal.text({3, 25, 1, 6}) == key; }));
+    const std::string number = fitted(std::to_string(last_number), 5) + "\n";
+    require(terminal.wait_until([&] { return terminal.text({19, 26, 1, 5}) == number; }));
   };
 
-  int number = 1;
-  for (go_to("", number); number + 13 <= count / 2;) go_to("\033[6~", number += 13);
+  int number = PAGE;
+  scroll_to("", number);
+  while (number < count / 2) scroll_to("\033[6~", number += PAGE);
+  const std::string highlight = terminal.colours({7, 33});
+  terminal.type(repeated("\033[B", PAGE - 1));
+  require(terminal.wait_until([&] { return terminal.colours({19, 33}) == highlight; }));
+
   double time = 0;
   for (int walk = 0; walk < WALKS; ++walk) {
     const double before = processor_milliseconds(terminal);
-    for (int step = 1; step <= STEPS; ++step) go_to("\033[B", number + step);
+    for (int step = 1; step <= PAGE; ++step) scroll_to("\033[B", number + step);
     time += processor_milliseconds(terminal) - before;
-    go_to(repeated("\033[A", STEPS), number);
+    scroll_to("\033[5~", number);
   }
-  return time / (WALKS * STEPS);
+  return time / (WALKS * PAGE);
 }
 
 void measure_help() {
@@ -196,7 +201,8 @@ void measure_waiting() {
   for (int i = 0; const PseudoTerminal& terminal : terminals) {
     const double share =
         (processor_milliseconds(terminal) - before[i]) / Milliseconds(SPAN).count();
-    print_row(programs[i].program + " waiting: share of a core / limit", 100 * share, 0.5, "%", 1);
+    print_row(programs[i].program + " waiting: share of processor time / limit", 100 * share, 0.5,
+              "%", 1);
     print_row(programs[i].program + " waiting: resident / limit", peak_megabytes(terminal), 6, "MB",
               1);
     ++i;
@@ -209,7 +215,7 @@ void measure_all() {
   measure_sorting();
   compare("sorter's peak memory, 100,000 records / 100", "MB", 1.1, 3,
           std::bind_front(sorter_memory, 100'000), std::bind_front(sorter_memory, 100));
-  compare("one Down key, 32,000 records / 13", "ms", 1.2, 7,
+  compare("processor time to scroll a row, 32,000 records / 13", "ms", 1.2, 7,
           std::bind_front(down_key_milliseconds, 32'000),
           std::bind_front(down_key_milliseconds, 13));
   measure_help();
