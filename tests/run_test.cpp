@@ -54,8 +54,8 @@ TEST_F(RunCommand, RecoversFromAFullDiskAndMakesLinksOnlyWhereItMust) {
       {"cp", R"(for to; do :; done; [ -d "$to" ] && to=$to/HELP.TXT; : >"$to"; exit 1)",
        "cannot put"},
       {"ln", "exit 1", "copy the folder"},
-      {"nothing", "", "I N V E N T O R Y"},
-      {"ln", "exit 1", "I N V E N T O R Y"},
+      {"nothing", "", "I N V E N T O R Y"},   // This run prepares the folder,
+      {"ln", "exit 1", "I N V E N T O R Y"},  // so the next needs no link made.
   };
   for (const Case& c : runs_in_turn) {
     data.put_script("inventory/stubs/" + c.failing_command, c.stub);
